@@ -1,0 +1,23 @@
+import { fileURLToPath } from 'node:url';
+import preact from '@preact/preset-vite';
+import { defineConfig } from 'vitest/config';
+
+const repoRoot = fileURLToPath(new URL('.', import.meta.url));
+
+export default defineConfig({
+  root: 'web',
+  plugins: [preact()],
+  build: {
+    outDir: '../build/web',
+    emptyOutDir: true,
+    // Inline assets would need a content-policy exception; keep every asset a file.
+    assetsInlineLimit: 0,
+    modulePreload: { polyfill: false },
+  },
+  server: { fs: { allow: [repoRoot] } },
+  test: {
+    root: repoRoot,
+    include: ['{core,i18n,shield,modules,family}/**/*.test.{ts,tsx}'],
+    environment: 'node',
+  },
+});

@@ -1,0 +1,43 @@
+import type { CommonWithResultsAndBackTexts } from '../overrideKeys';
+
+export const deTexts: CommonWithResultsAndBackTexts = {
+  exploreBtn: 'Sicher entdecken 🚀',
+  voiceBtn: 'Sprechen',
+  dailyNav: 'Heute & Entdecken',
+  coursesNav: 'Kurse',
+  languagesNav: 'Sprachen',
+  wisdomNav: 'Weisheit',
+  labsNav: 'Forscherlabor',
+  tutorNav: 'KI-Tutor',
+  atlasNav: 'Weltatlas',
+  studioNav: 'Kunst & Code',
+  heritageNav: 'Tifinagh',
+  videosNav: 'Videos',
+  passportNav: 'Lernpass',
+  worldsHeading: '14 Akademien für Wissen & Weisheit (altersgerecht)',
+  questionOfTheDay: 'Frage des Tages',
+  readAloudBtn: 'Vorlesen',
+  countryHubTitle: 'So funktioniert mein Land & Akademie für Ländervergleiche',
+  inYourCountryLabel: 'In deinem Land',
+  foreignSystemsTitle: 'Andere Länder & Systeme im Vergleich',
+  resultsForLabel: 'Lexikon-Ergebnisse für',
+  backToDailyBtn: '← Zurück zur Tagesausgabe & zu den 14 Akademien',
+  heroTitleByAge: {
+    '4-6': 'Hallo, kleiner Entdecker! Welches große Wunder entdecken wir heute zusammen?',
+    '7-9': 'Welches erstaunliche Geheimnis aus der Wissenschaft, der Tierwelt oder der ganzen Welt erforschst du heute?',
+    '10-12': 'Tauche tief ein in Naturwissenschaft, Geschichte, Mathematik & wie unser Universum funktioniert!',
+    '13-16': 'Meistere die Wissenschaft von morgen, Weltgeschichte, Philosophie, Logik & zeitlose Weisheit.',
+  },
+  searchPlaceholderByAge: {
+    '4-6': 'Suche nach Schmetterlingen, Mond, Dinosauriern, Regenbögen, Elefantenbabys...',
+    '7-9': 'Suche nach Sonnensystem, Vulkanen, Pyramiden, Honigbienen, Brüchen...',
+    '10-12': 'Suche nach DNA, Periodensystem, dem alten Numidien, Plattentektonik, Algorithmen...',
+    '13-16': 'Suche nach Unternehmertum, Quantenphysik, menschlichem Gehirn, Ibn Chaldun, Stoizismus...',
+  },
+  ageShortByBand: {
+    '4-6': '4–6 Jahre',
+    '7-9': '7–9 Jahre',
+    '10-12': '10–12 Jahre',
+    '13-16': '13–16 Jahre',
+  },
+};

@@ -1,0 +1,42 @@
+import type { CommonWithResultsTexts } from '../overrideKeys';
+
+export const idTexts: CommonWithResultsTexts = {
+  exploreBtn: 'Jelajahi dengan Aman 🚀',
+  voiceBtn: 'Bicara',
+  dailyNav: 'Harian & Jelajah',
+  coursesNav: 'Kursus',
+  languagesNav: 'Bahasa',
+  wisdomNav: 'Kebijaksanaan',
+  labsNav: 'Lab Sains',
+  tutorNav: 'Tutor AI',
+  atlasNav: 'Atlas Dunia',
+  studioNav: 'Seni & Koding',
+  heritageNav: 'Tifinagh',
+  videosNav: 'Video',
+  passportNav: 'Paspor',
+  worldsHeading: '14 Akademi Ilmu & Kebijaksanaan (Sesuai Usia)',
+  questionOfTheDay: 'Pertanyaan Hari Ini',
+  readAloudBtn: 'Bacakan',
+  countryHubTitle: 'Sistem Negaraku & Akademi Perbandingan Sistem Negara Lain',
+  inYourCountryLabel: 'Di Negaramu',
+  foreignSystemsTitle: 'Sistem Negara Lain & Perbandingannya',
+  resultsForLabel: 'Hasil Ensiklopedia untuk',
+  heroTitleByAge: {
+    '4-6': 'Halo, Penjelajah Cilik! Keajaiban besar apa yang akan kita temukan bersama?',
+    '7-9': 'Rahasia menakjubkan apa tentang sains, hewan, atau dunia yang akan kamu jelajahi hari ini?',
+    '10-12': 'Dalami sains, sejarah, matematika & cara kerja alam semesta kita!',
+    '13-16': 'Kuasai sains mutakhir, sejarah dunia, filsafat, logika & kebijaksanaan abadi.',
+  },
+  searchPlaceholderByAge: {
+    '4-6': 'Cari kupu-kupu, bulan, dinosaurus, pelangi, bayi gajah...',
+    '7-9': 'Cari tata surya, gunung berapi, piramida, lebah madu, pecahan...',
+    '10-12': 'Cari DNA, tabel periodik, Numidia kuno, tektonik lempeng, algoritma...',
+    '13-16': 'Cari kewirausahaan, fisika kuantum, otak manusia, Ibnu Khaldun, Stoikisme...',
+  },
+  ageShortByBand: {
+    '4-6': 'Usia 4–6',
+    '7-9': 'Usia 7–9',
+    '10-12': 'Usia 10–12',
+    '13-16': 'Usia 13–16',
+  },
+};

@@ -1,0 +1,43 @@
+import type { CommonWithResultsAndBackTexts } from '../overrideKeys';
+
+export const itTexts: CommonWithResultsAndBackTexts = {
+  exploreBtn: 'Esplora in sicurezza 🚀',
+  voiceBtn: 'Parla',
+  dailyNav: 'Oggi & Esplora',
+  coursesNav: 'Corsi',
+  languagesNav: 'Lingue',
+  wisdomNav: 'Saggezza',
+  labsNav: 'Laboratori di scienze',
+  tutorNav: 'Tutor IA',
+  atlasNav: 'Atlante del mondo',
+  studioNav: 'Arte & Coding',
+  heritageNav: 'Tifinagh',
+  videosNav: 'Video',
+  passportNav: 'Passaporto',
+  worldsHeading: '14 Accademie del sapere e della saggezza (adatte a ogni età)',
+  questionOfTheDay: 'La domanda del giorno',
+  readAloudBtn: 'Leggi ad alta voce',
+  countryHubTitle: 'Come funziona il mio Paese & Accademia dei sistemi esteri a confronto',
+  inYourCountryLabel: 'Nel tuo Paese',
+  foreignSystemsTitle: 'Sistemi esteri a confronto',
+  resultsForLabel: 'Risultati dell’enciclopedia per',
+  backToDailyBtn: '← Torna all’edizione del giorno e alle 14 Accademie',
+  heroTitleByAge: {
+    '4-6': 'Ciao, piccolo esploratore! Quale grande meraviglia scopriamo insieme?',
+    '7-9': 'Quale incredibile segreto della scienza, degli animali o del mondo esplorerai oggi?',
+    '10-12': 'Indaga a fondo la scienza, la storia, la matematica e come funziona il nostro universo!',
+    '13-16': 'Padroneggia la scienza di frontiera, la storia del mondo, la filosofia, la logica e la saggezza senza tempo.',
+  },
+  searchPlaceholderByAge: {
+    '4-6': 'Cerca farfalle, Luna, dinosauri, arcobaleni, elefantini...',
+    '7-9': 'Cerca Sistema solare, vulcani, piramidi, api, frazioni...',
+    '10-12': 'Cerca DNA, tavola periodica, antica Numidia, tettonica delle placche, algoritmi...',
+    '13-16': 'Cerca imprenditorialità, fisica quantistica, cervello umano, Ibn Khaldun, stoicismo...',
+  },
+  ageShortByBand: {
+    '4-6': '4–6 anni',
+    '7-9': '7–9 anni',
+    '10-12': '10–12 anni',
+    '13-16': '13–16 anni',
+  },
+};

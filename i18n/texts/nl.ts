@@ -1,0 +1,42 @@
+import type { CommonWithResultsTexts } from '../overrideKeys';
+
+export const nlTexts: CommonWithResultsTexts = {
+  exploreBtn: 'Veilig ontdekken 🚀',
+  voiceBtn: 'Spreek',
+  dailyNav: 'Vandaag & Ontdekken',
+  coursesNav: 'Cursussen',
+  languagesNav: 'Talen',
+  wisdomNav: 'Wijsheid',
+  labsNav: 'Wetenschapslab',
+  tutorNav: 'AI-tutor',
+  atlasNav: 'Wereldatlas',
+  studioNav: 'Kunst & Code',
+  heritageNav: 'Tifinagh',
+  videosNav: 'Video’s',
+  passportNav: 'Paspoort',
+  worldsHeading: '14 academies voor kennis & wijsheid (afgestemd op leeftijd)',
+  questionOfTheDay: 'Vraag van de dag',
+  readAloudBtn: 'Voorlezen',
+  countryHubTitle: 'Zo werkt mijn land & Academie voor vergelijking met het buitenland',
+  inYourCountryLabel: 'In jouw land',
+  foreignSystemsTitle: 'Buitenlandse systemen vergeleken',
+  resultsForLabel: 'Encyclopedieresultaten voor',
+  heroTitleByAge: {
+    '4-6': 'Hallo, kleine ontdekker! Welk groot wonder gaan we samen ontdekken?',
+    '7-9': 'Welk geweldig geheim uit de wetenschap, de dierenwereld of de wereld ga jij vandaag ontdekken?',
+    '10-12': 'Duik diep in wetenschap, geschiedenis, wiskunde & hoe ons heelal werkt!',
+    '13-16': 'Word meester in de nieuwste wetenschap, wereldgeschiedenis, filosofie, logica & tijdloze wijsheid.',
+  },
+  searchPlaceholderByAge: {
+    '4-6': 'Zoek vlinders, de maan, dinosaurussen, regenbogen, olifantjes...',
+    '7-9': 'Zoek zonnestelsel, vulkanen, piramides, honingbijen, breuken...',
+    '10-12': 'Zoek DNA, periodiek systeem, het oude Numidië, platentektoniek, algoritmes...',
+    '13-16': 'Zoek ondernemerschap, kwantumfysica, het menselijk brein, Ibn Khaldun, stoïcisme...',
+  },
+  ageShortByBand: {
+    '4-6': '4–6 jaar',
+    '7-9': '7–9 jaar',
+    '10-12': '10–12 jaar',
+    '13-16': '13–16 jaar',
+  },
+};

@@ -1,0 +1,42 @@
+import type { CommonWithResultsTexts } from '../overrideKeys';
+
+export const ptTexts: CommonWithResultsTexts = {
+  exploreBtn: 'Explorar em segurança 🚀',
+  voiceBtn: 'Falar',
+  dailyNav: 'Hoje & Explorar',
+  coursesNav: 'Cursos',
+  languagesNav: 'Línguas',
+  wisdomNav: 'Sabedoria',
+  labsNav: 'Laboratórios de ciências',
+  tutorNav: 'Tutor de IA',
+  atlasNav: 'Atlas do mundo',
+  studioNav: 'Arte & Programação',
+  heritageNav: 'Tifinague',
+  videosNav: 'Vídeos',
+  passportNav: 'Passaporte',
+  worldsHeading: '14 Academias do Saber e da Sabedoria (adaptadas a cada idade)',
+  questionOfTheDay: 'Pergunta do dia',
+  readAloudBtn: 'Ler em voz alta',
+  countryHubTitle: 'O sistema do meu país & Academia de sistemas estrangeiros comparados',
+  inYourCountryLabel: 'No teu país',
+  foreignSystemsTitle: 'Sistemas estrangeiros e comparados',
+  resultsForLabel: 'Resultados da enciclopédia para',
+  heroTitleByAge: {
+    '4-6': 'Olá, pequeno explorador! Que grande maravilha vamos descobrir juntos?',
+    '7-9': 'Que segredo incrível da ciência, dos animais ou do mundo vais explorar hoje?',
+    '10-12': 'Investiga a fundo a ciência, a história, a matemática e o funcionamento do nosso universo!',
+    '13-16': 'Domina a ciência de ponta, a história mundial, a filosofia, a lógica e a sabedoria intemporal.',
+  },
+  searchPlaceholderByAge: {
+    '4-6': 'Pesquisar borboletas, Lua, dinossauros, arco-íris, elefantinhos...',
+    '7-9': 'Pesquisar Sistema Solar, vulcões, pirâmides, abelhas, frações...',
+    '10-12': 'Pesquisar ADN, tabela periódica, antiga Numídia, tectónica de placas, algoritmos...',
+    '13-16': 'Pesquisar empreendedorismo, física quântica, cérebro humano, Ibn Khaldun, estoicismo...',
+  },
+  ageShortByBand: {
+    '4-6': '4–6 anos',
+    '7-9': '7–9 anos',
+    '10-12': '10–12 anos',
+    '13-16': '13–16 anos',
+  },
+};

@@ -1,0 +1,42 @@
+import type { CommonWithResultsTexts } from '../overrideKeys';
+
+export const swTexts: CommonWithResultsTexts = {
+  exploreBtn: 'Gundua kwa Usalama 🚀',
+  voiceBtn: 'Zungumza',
+  dailyNav: 'Kila Siku & Gundua',
+  coursesNav: 'Kozi',
+  languagesNav: 'Lugha',
+  wisdomNav: 'Hekima',
+  labsNav: 'Maabara ya Sayansi',
+  tutorNav: 'Mwalimu wa AI',
+  atlasNav: 'Atlasi ya Dunia',
+  studioNav: 'Sanaa & Usimbaji',
+  heritageNav: 'Tifinagh',
+  videosNav: 'Video',
+  passportNav: 'Pasipoti',
+  worldsHeading: 'Akademia 14 za Maarifa na Hekima (Kulingana na Umri)',
+  questionOfTheDay: 'Swali la Siku',
+  readAloudBtn: 'Soma kwa Sauti',
+  countryHubTitle: 'Mfumo wa Nchi Yangu & Akademia ya Kulinganisha na Nchi za Nje',
+  inYourCountryLabel: 'Katika Nchi Yako',
+  foreignSystemsTitle: 'Mifumo ya Nchi za Nje na Ulinganisho',
+  resultsForLabel: 'Matokeo ya kamusi elezo kuhusu',
+  heroTitleByAge: {
+    '4-6': 'Hujambo, Mgunduzi Mdogo! Tugundue ajabu gani kubwa pamoja?',
+    '7-9': 'Leo utachunguza siri gani ya ajabu ya sayansi, wanyama au dunia?',
+    '10-12': 'Chunguza kwa kina sayansi, historia, hisabati na jinsi ulimwengu wetu unavyofanya kazi!',
+    '13-16': 'Bobea katika sayansi ya kisasa kabisa, historia ya dunia, falsafa, mantiki na hekima isiyopitwa na wakati.',
+  },
+  searchPlaceholderByAge: {
+    '4-6': 'Tafuta vipepeo, mwezi, dinosau, upinde wa mvua, ndama wa tembo...',
+    '7-9': 'Tafuta mfumo wa jua, volkano, piramidi, nyuki wa asali, visehemu...',
+    '10-12': 'Tafuta DNA, jedwali la elementi, Numidia ya kale, tektoniki ya mabamba, algorithimu...',
+    '13-16': 'Tafuta ujasiriamali, fizikia ya kwantamu, ubongo wa binadamu, Ibn Khaldun, Ustoiki...',
+  },
+  ageShortByBand: {
+    '4-6': 'Miaka 4–6',
+    '7-9': 'Miaka 7–9',
+    '10-12': 'Miaka 10–12',
+    '13-16': 'Miaka 13–16',
+  },
+};

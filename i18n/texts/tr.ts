@@ -1,0 +1,42 @@
+import type { CommonWithResultsTexts } from '../overrideKeys';
+
+export const trTexts: CommonWithResultsTexts = {
+  exploreBtn: 'Güvenle Keşfet 🚀',
+  voiceBtn: 'Konuş',
+  dailyNav: 'Günlük & Keşfet',
+  coursesNav: 'Dersler',
+  languagesNav: 'Diller',
+  wisdomNav: 'Bilgelik',
+  labsNav: 'Bilim Laboratuvarı',
+  tutorNav: 'Yapay Zekâ Öğretmeni',
+  atlasNav: 'Dünya Atlası',
+  studioNav: 'Sanat & Kodlama',
+  heritageNav: 'Tifinag',
+  videosNav: 'Videolar',
+  passportNav: 'Pasaport',
+  worldsHeading: '14 Bilgi ve Bilgelik Akademisi (Yaşa Uygun)',
+  questionOfTheDay: 'Günün Sorusu',
+  readAloudBtn: 'Sesli Oku',
+  countryHubTitle: 'Ülkemin Sistemi & Yabancı Sistemleri Karşılaştırma Akademisi',
+  inYourCountryLabel: 'Senin Ülkende',
+  foreignSystemsTitle: 'Yabancı ve Karşılaştırmalı Sistemler',
+  resultsForLabel: 'Ansiklopedi sonuçları:',
+  heroTitleByAge: {
+    '4-6': 'Merhaba küçük kâşif! Hangi büyük harikayı birlikte keşfedelim?',
+    '7-9': 'Bugün bilimin, hayvanların ya da dünyanın hangi muhteşem sırrını keşfedeceksin?',
+    '10-12': 'Bilimi, tarihi, matematiği ve evrenimizin nasıl işlediğini derinlemesine araştır!',
+    '13-16': 'Bilimin en ileri sınırlarında, dünya tarihinde, felsefede, mantıkta ve zamansız bilgelikte ustalaş.',
+  },
+  searchPlaceholderByAge: {
+    '4-6': 'Ara: kelebekler, Ay, dinozorlar, gökkuşakları, yavru filler...',
+    '7-9': 'Ara: Güneş Sistemi, yanardağlar, piramitler, bal arıları, kesirler...',
+    '10-12': 'Ara: DNA, periyodik tablo, antik Numidya, levha tektoniği, algoritmalar...',
+    '13-16': 'Ara: girişimcilik, kuantum fiziği, insan beyni, İbn Haldun, Stoacılık...',
+  },
+  ageShortByBand: {
+    '4-6': '4–6 yaş',
+    '7-9': '7–9 yaş',
+    '10-12': '10–12 yaş',
+    '13-16': '13–16 yaş',
+  },
+};

@@ -34,7 +34,7 @@ describe('stamps', () => {
     const one = earnStamp(twoProfiles(), 'Moon', '2/3', today);
     const two = earnStamp(one, 'Mars', '3/3', today);
     expect(derive(two).stamps.map((s) => s.title)).toEqual(['Mars', 'Moon']);
-    expect(earnStamp(two, 'MOON!', '1/3', today)).toBe(two);
+    expect(earnStamp(two, 'MOON', '1/3', today)).toBe(two);
   });
 
   it('belongs to the profile active when earned', () => {

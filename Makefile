@@ -1,0 +1,21 @@
+.PHONY: setup build run test bench clean
+
+setup:
+	@bash scripts/setup
+
+build: setup
+	npx vite build --logLevel warn
+
+# Serves the built interface on loopback until the Learning Service takes over this job.
+run: build
+	@echo "Orvane Kids: http://127.0.0.1:8787/"
+	npx vite preview --host 127.0.0.1 --port 8787 --strictPort
+
+test: setup
+	@bash scripts/test-all
+
+bench: build
+	node bench/bundle-size.mjs
+
+clean:
+	rm -rf build

@@ -1,0 +1,42 @@
+import type { CommonWithResultsTexts } from '../overrideKeys';
+
+export const jaTexts: CommonWithResultsTexts = {
+  exploreBtn: '安心して探検 🚀',
+  voiceBtn: '話す',
+  dailyNav: 'デイリー＆探検',
+  coursesNav: 'コース',
+  languagesNav: '言語',
+  wisdomNav: '知恵',
+  labsNav: '科学ラボ',
+  tutorNav: 'AI先生',
+  atlasNav: '世界地図',
+  studioNav: 'アート＆コード',
+  heritageNav: 'ティフィナグ文字',
+  videosNav: '動画',
+  passportNav: 'パスポート',
+  worldsHeading: '知識と知恵の14アカデミー（年齢別）',
+  questionOfTheDay: '今日の質問',
+  readAloudBtn: '読み上げ',
+  countryHubTitle: '自分の国のしくみと外国比較アカデミー',
+  inYourCountryLabel: 'あなたの国では',
+  foreignSystemsTitle: '外国のしくみと比較',
+  resultsForLabel: '百科事典の検索結果',
+  heroTitleByAge: {
+    '4-6': 'こんにちは、ちいさな たんけんかさん！ いっしょに どんな すごい ふしぎを みつけようか？',
+    '7-9': 'きょうは、科学や動物、世界のどんなすごいひみつを探検する？',
+    '10-12': '科学・歴史・数学を深く調べて、宇宙のしくみを解き明かそう！',
+    '13-16': '最先端の科学、世界史、哲学、論理学、そして時代を超えた知恵を究めよう。',
+  },
+  searchPlaceholderByAge: {
+    '4-6': 'さがそう：ちょうちょ、おつきさま、きょうりゅう、にじ、ぞうのあかちゃん...',
+    '7-9': 'さがそう：太陽系、火山、ピラミッド、ミツバチ、分数...',
+    '10-12': '検索：DNA、周期表、古代ヌミディア、プレートテクトニクス、アルゴリズム...',
+    '13-16': '検索：起業、量子物理学、人間の脳、イブン・ハルドゥーン、ストア哲学...',
+  },
+  ageShortByBand: {
+    '4-6': '4–6歳',
+    '7-9': '7–9歳',
+    '10-12': '10–12歳',
+    '13-16': '13–16歳',
+  },
+};

@@ -1,0 +1,42 @@
+import type { CommonWithResultsTexts } from '../overrideKeys';
+
+export const koTexts: CommonWithResultsTexts = {
+  exploreBtn: '안전하게 탐험 🚀',
+  voiceBtn: '말하기',
+  dailyNav: '데일리 & 탐험',
+  coursesNav: '강좌',
+  languagesNav: '언어',
+  wisdomNav: '지혜',
+  labsNav: '과학 실험실',
+  tutorNav: 'AI 선생님',
+  atlasNav: '세계 지도',
+  studioNav: '미술 & 코딩',
+  heritageNav: '티피나그',
+  videosNav: '동영상',
+  passportNav: '여권',
+  worldsHeading: '지식과 지혜의 14개 아카데미 (연령별 맞춤)',
+  questionOfTheDay: '오늘의 질문',
+  readAloudBtn: '읽어 주기',
+  countryHubTitle: '내 나라의 제도와 외국 비교 아카데미',
+  inYourCountryLabel: '여러분의 나라에서는',
+  foreignSystemsTitle: '외국 제도와 비교',
+  resultsForLabel: '백과사전 검색 결과',
+  heroTitleByAge: {
+    '4-6': '안녕, 꼬마 탐험가! 우리 함께 어떤 놀라운 비밀을 찾아볼까?',
+    '7-9': '오늘은 어떤 놀라운 과학, 동물, 세상의 비밀을 탐험해 볼까요?',
+    '10-12': '과학, 역사, 수학을 깊이 탐구하고 우주가 움직이는 원리를 알아봐요!',
+    '13-16': '첨단 과학, 세계사, 철학, 논리, 그리고 시대를 초월한 지혜를 익혀 보세요.',
+  },
+  searchPlaceholderByAge: {
+    '4-6': '찾아보자: 나비, 달, 공룡, 무지개, 아기 코끼리...',
+    '7-9': '찾아보자: 태양계, 화산, 피라미드, 꿀벌, 분수...',
+    '10-12': '검색: DNA, 주기율표, 고대 누미디아, 판 구조론, 알고리즘...',
+    '13-16': '검색: 창업, 양자 물리학, 인간의 뇌, 이븐 할둔, 스토아 철학...',
+  },
+  ageShortByBand: {
+    '4-6': '4–6세',
+    '7-9': '7–9세',
+    '10-12': '10–12세',
+    '13-16': '13–16세',
+  },
+};

@@ -1,0 +1,42 @@
+import type { CommonWithResultsTexts } from '../overrideKeys';
+
+export const zhTexts: CommonWithResultsTexts = {
+  exploreBtn: '安全探索 🚀',
+  voiceBtn: '说话',
+  dailyNav: '每日与探索',
+  coursesNav: '课程',
+  languagesNav: '语言',
+  wisdomNav: '智慧',
+  labsNav: '科学实验室',
+  tutorNav: 'AI 导师',
+  atlasNav: '世界地图集',
+  studioNav: '艺术与编程',
+  heritageNav: '提非纳文',
+  videosNav: '视频',
+  passportNav: '护照',
+  worldsHeading: '14 所知识与智慧学院（按年龄定制）',
+  questionOfTheDay: '每日一问',
+  readAloudBtn: '朗读',
+  countryHubTitle: '我的国家制度与外国比较学院',
+  inYourCountryLabel: '在你的国家',
+  foreignSystemsTitle: '外国制度与比较',
+  resultsForLabel: '百科搜索结果',
+  heroTitleByAge: {
+    '4-6': '你好呀，小小探险家！我们一起去发现什么神奇的大秘密呢？',
+    '7-9': '今天你想探索哪个神奇的科学、动物或世界秘密？',
+    '10-12': '深入探究科学、历史和数学，看看我们的宇宙是怎样运转的！',
+    '13-16': '掌握前沿科学、世界历史、哲学、逻辑和永恒的智慧。',
+  },
+  searchPlaceholderByAge: {
+    '4-6': '搜索蝴蝶、月亮、恐龙、彩虹、小象...',
+    '7-9': '搜索太阳系、火山、金字塔、蜜蜂、分数...',
+    '10-12': '搜索 DNA、元素周期表、古代努米底亚、板块构造、算法...',
+    '13-16': '搜索创业、量子物理、人类大脑、伊本·赫勒敦、斯多葛主义...',
+  },
+  ageShortByBand: {
+    '4-6': '4–6岁',
+    '7-9': '7–9岁',
+    '10-12': '10–12岁',
+    '13-16': '13–16岁',
+  },
+};

@@ -26,7 +26,9 @@ export function Header(props: HeaderProps) {
           <LogoMark size="medium" />
           <span class="home-text">
             <span class="word-mark">
-              ORVANE <span class="word-mark-accent">KIDS</span>
+              <span dir="ltr">
+                ORVANE <span class="word-mark-accent">KIDS</span>
+              </span>
               <span class="safe-badge wide-only">
                 <ShieldCheck size={14} aria-hidden="true" />
                 {texts.safeGardenBadge}

@@ -10,7 +10,7 @@ export function LanguagePanel({ current, onChoose, onClose }: LanguagePanelProps
   return (
     <section class="language-panel" aria-labelledby="language-panel-heading">
       <div class="panel-head">
-        <h2 id="language-panel-heading">🌍 Choose Any of 18 World Languages (Full Native Encyclopedia + AI Mentor + Voice):</h2>
+        <h2 id="language-panel-heading" dir="auto">🌍 Choose Any of 18 World Languages (Full Native Encyclopedia + AI Mentor + Voice):</h2>
         <button type="button" class="close-button" onClick={onClose}>
           Close ✕
         </button>
@@ -22,14 +22,13 @@ export function LanguagePanel({ current, onChoose, onClose }: LanguagePanelProps
             key={l.code}
             class="language-tile"
             lang={l.code}
-            dir={l.dir}
             aria-pressed={l.code === current}
             onClick={() => onChoose(l.code)}
           >
             <span class="language-flag" aria-hidden="true">
               {l.flag}
             </span>
-            <span>{l.nativeName}</span>
+            <span dir="auto">{l.nativeName}</span>
           </button>
         ))}
       </div>

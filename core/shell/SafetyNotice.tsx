@@ -8,7 +8,7 @@ export function SafetyNotice({ verdict, onDismiss }: { verdict: ShieldVerdict; o
         <ShieldAlert size={14} aria-hidden="true" />
         Orvane Kids Guardian Shield
       </span>
-      <h2 id="safety-notice-heading">Protected Walled-Garden Notice 🛡️</h2>
+      <h2 id="safety-notice-heading" dir="auto">Protected Walled-Garden Notice 🛡️</h2>
       <p>{verdict.friendlyKidMessage}</p>
       <button type="button" class="primary-button" onClick={onDismiss}>
         Got It!

@@ -14,7 +14,7 @@ export function StemPanel(props: StemPanelProps) {
   return (
     <section class="stem-panel" aria-labelledby="stem-heading">
       <div class="panel-head">
-        <h2 id="stem-heading">Quick STEM Calculator &amp; Planetary Gravity Lab</h2>
+        <h2 id="stem-heading" dir="auto">Quick STEM Calculator &amp; Planetary Gravity Lab</h2>
         <button type="button" class="close-button" onClick={props.onClose}>
           Close ✕
         </button>
@@ -27,7 +27,7 @@ export function StemPanel(props: StemPanelProps) {
             props.onSolve();
           }}
         >
-          <h3>🧮 Scientific Expression Solver</h3>
+          <h3 dir="auto">🧮 Scientific Expression Solver</h3>
           <div class="solver-row">
             <input
               type="text"
@@ -38,7 +38,7 @@ export function StemPanel(props: StemPanelProps) {
               value={props.expressionText}
               onInput={(event) => props.onExpressionInput(event.currentTarget.value)}
             />
-            <button type="submit" class="primary-button">
+            <button type="submit" class="primary-button" dir="auto">
               Solve =
             </button>
           </div>
@@ -50,9 +50,9 @@ export function StemPanel(props: StemPanelProps) {
         </form>
 
         <div class="stem-card">
-          <h3>🪐 Weight Across Planets</h3>
+          <h3 dir="auto">🪐 Weight Across Planets</h3>
           <label class="weight-field">
-            Weight on Earth (kg):
+            <span dir="auto">Weight on Earth (kg):</span>
             <input
               type="number"
               min={1}

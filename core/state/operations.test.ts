@@ -7,6 +7,7 @@ import { writeChanges } from '../storage/writeThrough';
 import { derive } from './derive';
 import { completeLesson, markPracticed } from './progress';
 import { initialRootState, type RootState } from './rootState';
+import { updateSettings } from './settings';
 import { switchBand, switchLanguage } from './switches';
 
 const today = '3/7/2026';
@@ -134,5 +135,18 @@ describe('writeChanges', () => {
     const before = { ...initialRootState(), history: [{ query: 'a', timestamp: '1' }], countryOverride: 'MA' };
     writeChanges(before, { ...before, history: [], countryOverride: '', minutesToday: 3 }, store, now);
     expect(store.entries()).toEqual({ 'orvanekids_minutes_2026-03-07': '3' });
+  });
+});
+
+describe('dashboard settings', () => {
+  it('stores the record and runs the band switch only when the band changed', () => {
+    const base = twoProfiles();
+    const same = updateSettings(base, { ...base.settings, customBlockedWords: ['boo'] });
+    expect(same.state.settings.customBlockedWords).toEqual(['boo']);
+    expect(same.state.profiles).toBe(base.profiles);
+
+    const teen = updateSettings(base, { ...base.settings, ageGroup: '13-16', dailyLimitMinutes: 30 });
+    expect(teen.state.settings).toMatchObject({ ageGroup: '13-16', dailyLimitMinutes: 30 });
+    expect(derive(teen.state).profile.ageBand).toBe('13-16');
   });
 });

@@ -15,7 +15,7 @@ test: setup
 	@bash scripts/test-all
 
 bench: build
-	node bench/bundle-size.mjs
+	bash bench/run
 
 clean:
 	rm -rf build

@@ -1,15 +1,15 @@
 import { render } from 'preact';
+import { browserSpeechPlatform } from '../i18n/readAloud';
 import { App } from '../core/shell/App';
+import { createAppServices } from '../core/shell/services';
 import { browserStore } from '../core/storage/keyValueStore';
 import './styles/app.css';
 
-const stopSpeech = (): void => {
-  try {
-    globalThis.speechSynthesis?.cancel();
-  } catch {
-    // No speech facility: nothing to stop.
-  }
-};
+const services = createAppServices({
+  keyValueStore: browserStore(),
+  clock: () => new Date(),
+  speech: browserSpeechPlatform,
+});
 
 const root = document.getElementById('app');
-if (root) render(<App store={browserStore()} stopSpeech={stopSpeech} />, root);
+if (root) render(<App services={services} />, root);

@@ -1,19 +1,18 @@
 // @vitest-environment happy-dom
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/preact';
 import { afterEach, describe, expect, it } from 'vitest';
-import { memoryStore } from '../storage/keyValueStore';
 import { storageKeys as keys } from '../storage/storageKeys';
 import { App } from './App';
+import { testServices } from './testing';
 
 afterEach(cleanup);
 
-const clock = () => new Date(2026, 2, 7, 9, 0);
 const eighteen = () => screen.getByTitle('Choose from 18 World Languages');
 
 function renderApp(stored: Record<string, string> = {}) {
-  const store = memoryStore(stored);
-  render(<App store={store} clock={clock} />);
-  return store;
+  const services = testServices(stored);
+  render(<App services={services} />);
+  return services.kv;
 }
 
 describe('App shell', () => {

@@ -1,37 +1,39 @@
-import { useCallback, useEffect, useLayoutEffect, useMemo } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useMemo } from 'preact/hooks';
 import type { AgeBand } from '../../i18n/ageBands';
 import type { LanguageCode } from '../../i18n/languages';
-import type { KeyValueStore } from '../storage/keyValueStore';
-import { derive } from '../state/derive';
+import { ExploreView, type ExploreSlots } from '../explore/ExploreView';
+import { closeTab, openNewTab, selectTab, changeTab } from '../explore/tabs';
+import { TabStrip } from '../explore/TabStrip';
+import { listenOnce } from '../explore/voiceSearch';
+import { activeTab, derive } from '../state/derive';
 import { goHome } from '../state/navigation';
-import { switchBand, switchLanguage, type SwitchResult, type TabRefresh } from '../state/switches';
+import type { RootState } from '../state/rootState';
+import { switchBand, switchLanguage, type SwitchResult } from '../state/switches';
 import { Footer } from './Footer';
 import { Header } from './Header';
 import { LanguagePanel } from './LanguagePanel';
 import { ModeBanner } from './ModeBanner';
 import { ModeBar } from './ModeBar';
 import { SafetyNotice } from './SafetyNotice';
+import type { AppServices } from './services';
 import { solveExpression } from './stem/expressionSolver';
 import { StemPanel } from './stem/StemPanel';
 import { useRootState } from './useRootState';
 
 export interface AppProps {
-  store: KeyValueStore;
-  clock?: () => Date;
-  /** Cancels speech synthesis when the interface goes away. */
-  stopSpeech?: () => void;
-  /** Fetches the active tab's article or results again after a language or band switch. */
-  refreshTab?: (refresh: TabRefresh) => void;
+  services: AppServices;
+  exploreSlots?: ExploreSlots;
 }
 
-const systemClock = (): Date => new Date();
-
-export function App({ store, clock = systemClock, stopSpeech, refreshTab }: AppProps) {
-  const [state, update, load] = useRootState(store, clock);
+export function App({ services, exploreSlots = {} }: AppProps) {
+  const { store, explore, readAloud } = services;
+  const state = useRootState(store);
   const view = useMemo(() => derive(state), [state]);
+  const update = store.update;
+  const tab = activeTab(state);
 
-  useLayoutEffect(load, [load]);
-  useEffect(() => () => stopSpeech?.(), [stopSpeech]);
+  useLayoutEffect(() => store.load(), [store]);
+  useEffect(() => () => readAloud.stopSpeaking(), [readAloud]);
 
   // The whole page, not just this tree, runs in the language's direction.
   useLayoutEffect(() => {
@@ -39,20 +41,31 @@ export function App({ store, clock = systemClock, stopSpeech, refreshTab }: AppP
     document.documentElement.dir = view.language.dir;
   }, [view.language]);
 
-  const applySwitch = useCallback(
-    (run: (s: typeof state) => SwitchResult) => {
-      const out: { refresh: TabRefresh | null } = { refresh: null };
-      update((s) => {
-        const result = run(s);
-        out.refresh = result.refresh;
-        return result.state;
-      });
-      if (out.refresh) refreshTab?.(out.refresh);
-    },
-    [update, refreshTab],
-  );
+  const applySwitch = (run: (s: RootState) => SwitchResult): void => {
+    const result = run(store.getState());
+    update(() => result.state);
+    if (result.refresh) explore.refresh(result.refresh);
+  };
   const chooseLanguage = (code: LanguageCode) => applySwitch((s) => switchLanguage(s, code, derive(s).band));
   const chooseBand = (band: AgeBand) => applySwitch((s) => switchBand(s, band));
+  const now = () => store.clock().getTime();
+
+  const startVoiceSearch = (): void => {
+    if (state.voiceListening) {
+      update((s) => ({ ...s, voiceListening: false }));
+      return;
+    }
+    const started = listenOnce(
+      view.language.speechLocale,
+      (transcript) => {
+        const id = activeTab(store.getState())?.id;
+        if (id) update((s) => changeTab(s, id, (t) => ({ ...t, searchInput: transcript })));
+        void explore.safeSearch(transcript);
+      },
+      () => update((s) => ({ ...s, voiceListening: false })),
+    );
+    if (started) update((s) => ({ ...s, voiceListening: true }));
+  };
 
   return (
     <div class="app" dir={view.language.dir} lang={view.language.code}>
@@ -81,6 +94,16 @@ export function App({ store, clock = systemClock, stopSpeech, refreshTab }: AppP
         stampCount={view.stamps.length}
         onChoose={(mode) => update((s) => ({ ...s, mode }))}
       />
+      {state.mode === 'explore' && (
+        <TabStrip
+          tabs={state.tabs}
+          activeTabId={state.activeTabId}
+          newTabLabel={view.texts.newTabBtn}
+          onSelect={(id) => update((s) => selectTab(s, id))}
+          onClose={(id) => update((s) => closeTab(s, id, now()))}
+          onNew={() => update((s) => openNewTab(s, now()))}
+        />
+      )}
       <main class="main-area" id="main">
         {state.mode !== 'explore' && (
           <ModeBanner
@@ -111,7 +134,34 @@ export function App({ store, clock = systemClock, stopSpeech, refreshTab }: AppP
             onClose={() => update((s) => ({ ...s, stemOpen: false }))}
           />
         )}
-        <div class="mode-view" data-mode={state.mode} />
+        {state.mode === 'explore' && tab ? (
+          <ExploreView
+            tab={tab}
+            searching={state.searching}
+            articleLoading={state.articleLoading}
+            voiceListening={state.voiceListening}
+            notebook={state.notebook}
+            detectedCountry={state.detectedCountry}
+            texts={view.texts}
+            language={view.language}
+            academy={view.academy}
+            band={view.band}
+            bandLabel={view.bandLabel}
+            academyTitle={view.academyTitle}
+            bandSummary={view.bandSummary}
+            slots={exploreSlots}
+            onChooseBand={chooseBand}
+            onSearchInput={(text) => update((s) => changeTab(s, tab.id, (t) => ({ ...t, searchInput: text })))}
+            onSubmit={() => void explore.safeSearch(tab.searchInput)}
+            onVoice={startVoiceSearch}
+            onOpenArticle={(slug, wikiLang) => void explore.openArticle(slug, wikiLang)}
+            onBackToDaily={() =>
+              update((s) => changeTab(s, tab.id, (t) => ({ ...t, activeQuery: '', articles: [], photos: [] })))
+            }
+          />
+        ) : (
+          <div class="mode-view" data-mode={state.mode} />
+        )}
       </main>
       <Footer />
     </div>

@@ -1,0 +1,150 @@
+import type { AgeAcademy } from '../../i18n/ageBands';
+import type { LanguageInfo } from '../../i18n/languages';
+import type { UiTexts } from '../../i18n/uiTexts';
+import type { ArticleCard, GeoContext, Tab } from './records';
+
+interface ResultsProps {
+  tab: Tab;
+  searching: boolean;
+  texts: UiTexts;
+  language: LanguageInfo;
+  academy: AgeAcademy;
+  bandLabel: string;
+  onOpenArticle: (slug: string, wikiLang?: string) => void;
+  onBackToDaily: () => void;
+}
+
+export function Results({ tab, searching, texts, language, academy, bandLabel, onOpenArticle, onBackToDaily }: ResultsProps) {
+  return (
+    <section class="results" aria-labelledby="results-heading">
+      <div class="results-head">
+        <div>
+          <h2 id="results-heading">
+            {`${texts.resultsForLabel} “${tab.activeQuery}” (${language.nativeName} • ${bandLabel})`}
+          </h2>
+          {tab.correctedTo && <p class="corrected">{`✨ “${tab.correctedTo}”`}</p>}
+        </div>
+        <button type="button" class="secondary-button" onClick={onBackToDaily}>
+          {texts.backToDailyBtn}
+        </button>
+      </div>
+
+      {searching ? (
+        <p class="waiting" role="status">
+          {`Searching ${language.nativeName} Encyclopedias, Museums & NASA Archives...`}
+        </p>
+      ) : (
+        <>
+          <ul class="article-cards">
+            {tab.articles.map((card) => (
+              <li key={card.id}>
+                <ArticleCardButton card={card} fallback="📖" badge={`${card.badge} • ${academy.shortLabel}`} onOpen={onOpenArticle} />
+              </li>
+            ))}
+          </ul>
+          {tab.geoContext && (
+            <CountryContext
+              geo={tab.geoContext}
+              texts={texts}
+              academy={academy}
+              bandLabel={bandLabel}
+              primaryWiki={language.primaryWiki}
+              onOpenArticle={onOpenArticle}
+            />
+          )}
+          {tab.photos.length > 0 && (
+            <section class="photo-gallery" aria-labelledby="gallery-heading">
+              <h3 id="gallery-heading">Museum &amp; NASA Science Gallery</h3>
+              <ul class="photo-cards">
+                {tab.photos.map((photo) => (
+                  <li key={photo.id} class="photo-card">
+                    <img src={photo.imageUrl} alt={photo.title} loading="lazy" />
+                    <strong>{photo.title}</strong>
+                    <span>{photo.caption}</span>
+                  </li>
+                ))}
+              </ul>
+            </section>
+          )}
+        </>
+      )}
+    </section>
+  );
+}
+
+function ArticleCardButton({
+  card,
+  fallback,
+  badge,
+  onOpen,
+}: {
+  card: ArticleCard;
+  fallback: string;
+  badge?: string;
+  onOpen: (slug: string, wikiLang?: string) => void;
+}) {
+  return (
+    <button type="button" class="article-card" onClick={() => onOpen(card.wikiSlug, card.wikiLang || undefined)}>
+      <span class="article-thumb" aria-hidden="true">
+        {card.thumbnail ? <img src={card.thumbnail} alt="" loading="lazy" /> : fallback}
+      </span>
+      <span class="article-body">
+        {badge && <span class="article-badge">{badge}</span>}
+        <strong class="article-title">{card.title}</strong>
+        <span class="article-summary">{card.summary}</span>
+      </span>
+    </button>
+  );
+}
+
+function CountryContext({
+  geo,
+  texts,
+  academy,
+  bandLabel,
+  primaryWiki,
+  onOpenArticle,
+}: {
+  geo: GeoContext;
+  texts: UiTexts;
+  academy: AgeAcademy;
+  bandLabel: string;
+  primaryWiki: string;
+  onOpenArticle: (slug: string, wikiLang?: string) => void;
+}) {
+  return (
+    <section class="country-context" aria-label={geo.countryName}>
+      <p class="country-line">{`📍 ${geo.flag} ${geo.countryName}${geo.regionName ? ` • ${geo.regionName}` : ''}`}</p>
+      <p class="discipline-line">{`${geo.disciplineEmoji} ${geo.disciplineLabel} (${academy.shortLabel})`}</p>
+      <h3>National System + Foreign Comparison</h3>
+      <div class="country-blocks">
+        <div class="country-block">
+          <p class="block-label">{`🏠 ${texts.inYourCountryLabel} • ${geo.flag} ${geo.countryName}`}</p>
+          <strong>{geo.nationalSystemTitle}</strong>
+          <p>{geo.nationalSystemSummary}</p>
+          <ul class="article-cards compact">
+            {geo.nationalArticles.map((card) => (
+              <li key={card.id}>
+                <ArticleCardButton card={card} fallback={geo.flag} onOpen={onOpenArticle} />
+              </li>
+            ))}
+          </ul>
+        </div>
+        <div class="country-block">
+          <p class="block-label">{`🌍 ${texts.foreignSystemsTitle}`}</p>
+          <p class="block-sub">{`${texts.compareForeignLabel} (${bandLabel})`}</p>
+          <ul class="comparisons">
+            {geo.foreignComparisons.map((f) => (
+              <li key={`${f.countryName}-${f.wikiSlug}`}>
+                <button type="button" class="comparison" onClick={() => onOpenArticle(f.wikiSlug, primaryWiki)}>
+                  <strong>{`${f.flag} ${f.countryName} — ${f.title}`}</strong>
+                  <span>{f.whyCompare}</span>
+                </button>
+              </li>
+            ))}
+          </ul>
+        </div>
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,48 @@
+import { serviceUrl } from './address';
+
+export type Fetch = (input: string, init?: RequestInit) => Promise<Response>;
+
+/** A JSON call to the Learning Service: undefined for any failure, never a thrown error. */
+export interface ServiceClient {
+  postJson(path: string, body: Record<string, unknown>): Promise<unknown>;
+  getJson(path: string, params: Record<string, string | undefined>): Promise<unknown>;
+  /** The address of a service path, for media that the page streams itself. */
+  url(path: string): string;
+}
+
+/** Drops fields without a value, as the service expects. */
+export function withoutEmpty(body: Record<string, unknown>): Record<string, unknown> {
+  return Object.fromEntries(Object.entries(body).filter(([, value]) => value !== undefined && value !== null));
+}
+
+export function queryString(params: Record<string, string | undefined>): string {
+  const pairs = Object.entries(params)
+    .filter((entry): entry is [string, string] => entry[1] !== undefined)
+    .map(([key, value]) => `${encodeURIComponent(key)}=${encodeURIComponent(value)}`);
+  return pairs.length ? `?${pairs.join('&')}` : '';
+}
+
+export function createServiceClient(fetchImpl: Fetch = (input, init) => globalThis.fetch(input, init), url = serviceUrl): ServiceClient {
+  const readJson = async (request: Promise<Response>): Promise<unknown> => {
+    try {
+      const response = await request;
+      if (!response.ok) return undefined;
+      return (await response.json()) as unknown;
+    } catch {
+      return undefined;
+    }
+  };
+  return {
+    url,
+    postJson: (path, body) =>
+      readJson(
+        fetchImpl(url(path), {
+          method: 'POST',
+          headers: { 'Content-Type': 'application/json' },
+          body: JSON.stringify(withoutEmpty(body)),
+          credentials: 'omit',
+        }),
+      ),
+    getJson: (path, params) => readJson(fetchImpl(url(path + queryString(params)), { credentials: 'omit' })),
+  };
+}

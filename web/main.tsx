@@ -4,11 +4,15 @@ import { App } from '../core/shell/App';
 import { createAppServices } from '../core/shell/services';
 import { browserStore } from '../core/storage/keyValueStore';
 import './styles/app.css';
+import './styles/explore.css';
+import './styles/reader.css';
 
 const services = createAppServices({
   keyValueStore: browserStore(),
   clock: () => new Date(),
   speech: browserSpeechPlatform,
+  print: () => window.print(),
+  pageVisible: () => document.visibilityState === 'visible',
 });
 
 const root = document.getElementById('app');

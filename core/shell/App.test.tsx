@@ -54,7 +54,7 @@ describe('App shell', () => {
 
   it('shows the banner outside explore and writes a band switch through at once', () => {
     const store = renderApp();
-    expect(screen.queryByRole('group', { name: 'Age band' })).toBeNull();
+    expect(document.querySelector('.mode-banner')).toBeNull();
     fireEvent.click(screen.getByRole('button', { name: /Wisdom/ }));
     expect(screen.getByRole('heading', { name: 'Young Explorers Elementary Academy (Ages 7–9)' })).toBeTruthy();
 

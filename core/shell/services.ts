@@ -13,6 +13,8 @@ export interface AppServices {
   explore: ExploreOperations;
   readAloud: ReadAloud;
   translator: Translator;
+  print: () => void;
+  pageVisible: () => boolean;
 }
 
 export interface Platform {
@@ -21,6 +23,10 @@ export interface Platform {
   fetch?: Fetch;
   serviceUrl?: (path: string) => string;
   speech: (serviceUrl: (path: string) => string) => SpeechPlatform;
+  /** Opens the print dialog. */
+  print: () => void;
+  /** Whether the page is visible to the child right now. */
+  pageVisible: () => boolean;
   reportBlocked?: ExploreDeps['reportBlocked'];
 }
 
@@ -40,5 +46,5 @@ export function createAppServices(platform: Platform): AppServices {
     stopSpeaking: readAloud.stopSpeaking,
     ...(platform.reportBlocked ? { reportBlocked: platform.reportBlocked } : {}),
   });
-  return { store, service, explore, readAloud, translator };
+  return { store, service, explore, readAloud, translator, print: platform.print, pageVisible: platform.pageVisible };
 }

@@ -27,6 +27,8 @@ export function testServices(
     },
     serviceUrl: (path) => path,
     speech: () => speech,
+    print: () => {},
+    pageVisible: () => true,
   });
   return { ...services, kv, requests };
 }

@@ -18,6 +18,8 @@ export interface RootState extends StoredState {
   tabs: Tab[];
   activeTabId: string;
   syncStatus: string;
+  /** The day key the held minute and bonus counts belong to. */
+  countsDay: string;
   searching: boolean;
   articleLoading: boolean;
   voiceListening: boolean;
@@ -45,6 +47,7 @@ export function initialRootState(stored: StoredState = defaultStoredState()): Ro
     tabs: [newTab(initialTabId, 1)],
     activeTabId: initialTabId,
     syncStatus: '',
+    countsDay: '',
     searching: false,
     articleLoading: false,
     voiceListening: false,

@@ -1,3 +1,4 @@
+import { dayKey } from '../storage/dayKey';
 import type { KeyValueStore } from '../storage/keyValueStore';
 import { loadStoredState } from '../storage/startupLoad';
 import { writeChanges } from '../storage/writeThrough';
@@ -38,7 +39,8 @@ export function createRootStore(keyValueStore: KeyValueStore, clock: () => Date)
       publish(next);
     },
     load() {
-      publish({ ...state, ...loadStoredState(keyValueStore, clock()) });
+      const now = clock();
+      publish({ ...state, ...loadStoredState(keyValueStore, now), countsDay: dayKey(now) });
     },
     subscribe(listener) {
       listeners.add(listener);

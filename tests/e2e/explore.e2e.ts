@@ -1,0 +1,117 @@
+import type { Page, Route } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { openPage, startHarness, type Harness } from './harness';
+
+let harness: Harness;
+beforeAll(async () => {
+  harness = await startHarness();
+});
+afterAll(async () => {
+  await harness?.close();
+});
+
+const card = (title: string) => ({
+  id: title,
+  title,
+  summary: `All about ${title}.`,
+  thumbnail: null,
+  badge: 'Encyclopedia',
+  wikiSlug: title.replaceAll(' ', '_'),
+  wikiLang: 'en',
+});
+
+const searchAnswer = (query: string) => ({
+  ok: true,
+  articles: [card(`${query} facts`), card(`${query} for explorers`)],
+  photos: [{ id: 'p1', imageUrl: '/favicon.svg', title: `${query} photo`, caption: 'A picture.' }],
+  geoContext: {
+    countryCode: 'MA',
+    countryName: 'Morocco',
+    flag: '🇲🇦',
+    regionName: 'North Africa',
+    disciplineEmoji: '🔬',
+    disciplineLabel: 'Science & Innovators',
+    nationalSystemTitle: 'Science in Morocco',
+    nationalSystemSummary: 'Observatories and universities.',
+    nationalArticles: [card('Oukaimeden Observatory')],
+    foreignComparisons: [{ flag: '🇯🇵', countryName: 'Japan', title: 'Space agency', whyCompare: 'Another way to explore.', wikiSlug: 'JAXA' }],
+  },
+  correctedTo: null,
+});
+
+async function search(page: Page, text: string) {
+  await page.getByRole('searchbox').fill(text);
+  await page.getByRole('button', { name: 'Explore Safely 🚀' }).click();
+}
+
+describe('explore in a real browser', () => {
+  it('shows article cards, photos and the country context of a search', async () => {
+    const { context, page } = await openPage(harness);
+    const bodies: unknown[] = [];
+    await page.route('**/api/kid-search', async (route) => {
+      const body = route.request().postDataJSON() as { query: string };
+      bodies.push(body);
+      await route.fulfill({ json: searchAnswer(body.query) });
+    });
+    await search(page, 'volcano');
+    await expect.poll(() => page.locator('.article-title').allTextContents()).toEqual(['volcano facts', 'volcano for explorers']);
+    expect(bodies).toEqual([
+      { query: 'volcano', lang: 'en', ageBand: '7-9', customBlockedWords: [], customAllowedDomains: [] },
+    ]);
+    await expect(page.getByRole('heading', { name: 'Encyclopedia Results for “volcano” (English • Ages 7–9)' }).count()).resolves.toBe(1);
+    await expect(page.locator('.photo-card strong').textContent()).resolves.toBe('volcano photo');
+    await expect(page.locator('.country-line').textContent()).resolves.toBe('📍 🇲🇦 Morocco • North Africa');
+    await expect(page.locator('.hero-line').textContent()).resolves.toContain('📍 🇲🇦 Morocco');
+    await expect(page.locator('.tab-select').textContent()).resolves.toBe('📖 volcano');
+    await context.close();
+  });
+
+  it('refuses an unsafe query locally: notice, nothing sent, logged', async () => {
+    const { context, page } = await openPage(harness);
+    let requests = 0;
+    await page.route('**/api/**', async (route) => {
+      requests++;
+      await route.fulfill({ json: { ok: true } });
+    });
+    await search(page, 'p0rn videos');
+    await expect(page.getByRole('heading', { name: 'Protected Walled-Garden Notice 🛡️' }).count()).resolves.toBe(1);
+    await expect(page.locator('.safety-notice p').textContent()).resolves.toMatch(/Shield blocked an unsafe topic/);
+    await expect(page.getByRole('searchbox').inputValue()).resolves.toBe('p0rn videos');
+    const log = await page.evaluate(() => JSON.parse(localStorage.getItem('orvanekids_blocked_events_v1') ?? '[]'));
+    expect(log).toEqual([expect.objectContaining({ rawInput: 'p0rn videos', category: 'ADULT_NSFW', lang: 'en' })]);
+    await page.getByRole('button', { name: 'Got It!' }).click();
+    await expect(page.locator('.safety-notice').count()).resolves.toBe(0);
+    expect(requests).toBe(0);
+    await context.close();
+  });
+
+  it('opens six tabs at most and leaves one fresh tab when the last is closed', async () => {
+    const { context, page } = await openPage(harness);
+    const newTab = page.getByRole('button', { name: 'New Tab' });
+    for (let i = 0; i < 5; i++) await newTab.click();
+    await expect(page.locator('.tab-chip').count()).resolves.toBe(6);
+    await expect(newTab.count()).resolves.toBe(0);
+    for (let i = 6; i >= 1; i--) await page.getByRole('button', { name: /^Close Academy Tab/ }).first().click();
+    await expect.poll(() => page.locator('.tab-select').allTextContents()).toEqual(['📖 Academy Tab 1']);
+    await context.close();
+  });
+
+  it('puts a late answer into the tab it was meant for', async () => {
+    const { context, page } = await openPage(harness);
+    let release: (() => void) | undefined;
+    await page.route('**/api/kid-search', async (route: Route) => {
+      const body = route.request().postDataJSON() as { query: string };
+      if (body.query === 'moon') await new Promise<void>((resolve) => (release = resolve));
+      await route.fulfill({ json: searchAnswer(body.query) });
+    });
+    await search(page, 'moon');
+    await expect.poll(() => release !== undefined).toBe(true);
+    await page.getByRole('button', { name: 'New Tab' }).click();
+    release?.();
+    await page.getByRole('button', { name: '📖 moon' }).click();
+    await expect.poll(() => page.locator('.article-title').allTextContents()).toEqual(['moon facts', 'moon for explorers']);
+    await page.getByRole('button', { name: '📖 Academy Tab 2' }).click();
+    await expect(page.locator('.article-title').count()).resolves.toBe(0);
+    await context.close();
+  });
+});

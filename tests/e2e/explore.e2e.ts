@@ -54,7 +54,7 @@ describe('explore in a real browser', () => {
       await route.fulfill({ json: searchAnswer(body.query) });
     });
     await search(page, 'volcano');
-    await expect.poll(() => page.locator('.article-title').allTextContents()).toEqual(['volcano facts', 'volcano for explorers']);
+    await expect.poll(() => page.locator('.results > .article-cards .article-title').allTextContents()).toEqual(['volcano facts', 'volcano for explorers']);
     expect(bodies).toEqual([
       { query: 'volcano', lang: 'en', ageBand: '7-9', customBlockedWords: [], customAllowedDomains: [] },
     ]);
@@ -109,9 +109,9 @@ describe('explore in a real browser', () => {
     await page.getByRole('button', { name: 'New Tab' }).click();
     release?.();
     await page.getByRole('button', { name: '📖 moon' }).click();
-    await expect.poll(() => page.locator('.article-title').allTextContents()).toEqual(['moon facts', 'moon for explorers']);
+    await expect.poll(() => page.locator('.results > .article-cards .article-title').allTextContents()).toEqual(['moon facts', 'moon for explorers']);
     await page.getByRole('button', { name: '📖 Academy Tab 2' }).click();
-    await expect(page.locator('.article-title').count()).resolves.toBe(0);
+    await expect(page.locator('.results > .article-cards .article-title').count()).resolves.toBe(0);
     await context.close();
   });
 });

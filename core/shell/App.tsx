@@ -1,5 +1,6 @@
 import { useEffect, useLayoutEffect, useMemo } from 'preact/hooks';
 import type { AgeBand } from '../../i18n/ageBands';
+import { KnowledgeWorldsPanel } from '../../i18n/KnowledgeWorldsPanel';
 import type { LanguageCode } from '../../i18n/languages';
 import { activeLock } from '../budget/locks';
 import { LockScreen } from '../budget/LockScreen';
@@ -37,7 +38,7 @@ export interface AppProps {
   /** Views of the learning and world modes, each loaded when its mode is entered. */
   modeViews?: ModeViewLoaders;
   /** The explore home's panels that live in other folders. */
-  exploreSlots?: Omit<ExploreSlots, 'reader'>;
+  exploreSlots?: Pick<ExploreSlots, 'home'>;
 }
 
 export function App({ services, modeViews = {}, exploreSlots = {} }: AppProps) {
@@ -168,6 +169,20 @@ export function App({ services, modeViews = {}, exploreSlots = {} }: AppProps) {
     );
     if (started) update((s) => ({ ...s, voiceListening: true }));
   };
+
+  const worlds = () => (
+    <KnowledgeWorldsPanel
+      lang={state.lang}
+      band={view.band}
+      bandLabel={view.bandLabel}
+      academy={view.academy}
+      texts={view.texts}
+      translator={services.translator}
+      selectedWorldId={state.selectedWorldId}
+      onSelectWorld={(id) => update((s) => ({ ...s, selectedWorldId: id }))}
+      onSearch={exploreTopic}
+    />
+  );
 
   const modeContent =
     state.mode !== 'explore' ? (

@@ -1,3 +1,4 @@
+import type { WorldId } from '../../i18n/knowledgeWorlds';
 import type { ShieldVerdict } from '../../shield/verdict';
 import { newTab, type Tab } from '../explore/records';
 import { defaultStoredState, type StoredState } from '../storage/startupLoad';
@@ -20,6 +21,7 @@ export interface RootState extends StoredState {
   syncStatus: string;
   /** The day key the held minute and bonus counts belong to. */
   countsDay: string;
+  selectedWorldId: WorldId;
   searching: boolean;
   articleLoading: boolean;
   voiceListening: boolean;
@@ -48,6 +50,7 @@ export function initialRootState(stored: StoredState = defaultStoredState()): Ro
     activeTabId: initialTabId,
     syncStatus: '',
     countsDay: '',
+    selectedWorldId: 'wisdom',
     searching: false,
     articleLoading: false,
     voiceListening: false,

@@ -1,6 +1,7 @@
 import charMaps from './data/charMaps.json';
 import approvedDomainList from './data/approvedDomains.json';
 import messageData from './data/messages.json';
+import normalizedEntries from './data/normalizedEntries.json';
 import wordLists from './data/wordLists.json';
 import { SHIELD_CATEGORIES, type ShieldCategory } from './verdict';
 
@@ -10,15 +11,26 @@ export type WordListName = keyof typeof wordLists;
 
 export const lists: { readonly [name in WordListName]: readonly string[] } = wordLists;
 
+/**
+ * Token entries whose own spelling the normalisation rewrites (digits inside a word are read as
+ * leet, runs of three letters fold to one) are also compared in their normalised form, where that
+ * form is no ordinary word: "ak47" as "akat", but "xxx" ("x"), "ar15" ("aris") and "4chan"
+ * ("achan") stay as written.
+ */
+export const normalizedTokenEntries: { readonly [name: string]: { readonly [entry: string]: string } } = normalizedEntries;
+
+const tokenSet = (name: WordListName): ReadonlySet<string> =>
+  new Set([...lists[name], ...Object.values(normalizedTokenEntries[name] ?? {})]);
+
 /** Token lists as sets: a token test is one look-up per token. */
 export const tokenSets = {
-  adultTerms: new Set(lists.adultTerms),
-  gameTerms: new Set(lists.gameTerms),
-  violenceTerms: new Set(lists.violenceTerms),
-  harmTerms: new Set(lists.harmTerms),
-  socialTerms: new Set(lists.socialTerms),
-  bypassTerms: new Set(lists.bypassTerms),
-} as const satisfies { [name: string]: ReadonlySet<string> };
+  adultTerms: tokenSet('adultTerms'),
+  gameTerms: tokenSet('gameTerms'),
+  violenceTerms: tokenSet('violenceTerms'),
+  harmTerms: tokenSet('harmTerms'),
+  socialTerms: tokenSet('socialTerms'),
+  bypassTerms: tokenSet('bypassTerms'),
+} as const;
 
 export const homoglyphMap: ReadonlyMap<string, string> = new Map(Object.entries(charMaps.homoglyphMap));
 export const leetMap: ReadonlyMap<string, string> = new Map(Object.entries(charMaps.leetMap));

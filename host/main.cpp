@@ -1,0 +1,3 @@
+#include "orvane_kids.hpp"
+
+int main() { return orvane::host::runOrvaneKids(); }

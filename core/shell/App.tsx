@@ -202,7 +202,7 @@ export function App({ services, modeViews = {}, exploreSlots = {} }: AppProps) {
         bandLabel={view.bandLabel}
         academyTitle={view.academyTitle}
         bandSummary={view.bandSummary}
-        slots={{ ...exploreSlots, reader }}
+        slots={{ ...exploreSlots, reader, worlds }}
         onChooseBand={chooseBand}
         onSearchInput={(text) => update((s) => changeTab(s, tab.id, (t) => ({ ...t, searchInput: text })))}
         onSubmit={() => void explore.safeSearch(tab.searchInput)}

@@ -3,7 +3,7 @@ import type { KnowledgeWorld } from '../knowledgeWorlds';
 export const wisdom: KnowledgeWorld = {
   id: 'wisdom',
   emoji: '🦉',
-  color: '#b45309',
+  color: '#f59e0b',
   taglines: {
     '4-6': 'Kindness, sharing, telling the truth & thanking parents',
     '7-9': 'Patience, honesty, courage, teamwork & classic fables',

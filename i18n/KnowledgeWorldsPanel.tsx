@@ -51,13 +51,13 @@ export function KnowledgeWorldsPanel(props: KnowledgeWorldsPanelProps) {
             <span class="world-emoji" aria-hidden="true">
               {w.emoji}
             </span>
-            <span>{worldDisplayName(w, texts)}</span>
+            <span dir="auto">{worldDisplayName(w, texts)}</span>
           </button>
         ))}
       </div>
       <div class="world-panel">
         <h3>{`${world.emoji} ${worldDisplayName(world, texts)} — ${bandLabel}`}</h3>
-        <p class="world-tagline">{pick(shown, 0, world.taglines[band])}</p>
+        <p class="world-tagline" dir="auto">{pick(shown, 0, world.taglines[band])}</p>
         <span class="world-badge">{`${cards.length} • ${bandLabel}`}</span>
         <ul class="topic-cards">
           {cards.map((card, k) => (
@@ -67,8 +67,8 @@ export function KnowledgeWorldsPanel(props: KnowledgeWorldsPanelProps) {
                   {card.emoji}
                 </span>
                 <span class="topic-chip">{`${bandLabel} →`}</span>
-                <strong>{pick(shown, 1 + 2 * k, card.title)}</strong>
-                <span class="topic-teaser">{pick(shown, 2 + 2 * k, card.teaser)}</span>
+                <strong dir="auto">{pick(shown, 1 + 2 * k, card.title)}</strong>
+                <span class="topic-teaser" dir="auto">{pick(shown, 2 + 2 * k, card.teaser)}</span>
               </button>
             </li>
           ))}

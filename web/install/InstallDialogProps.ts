@@ -1,0 +1,5 @@
+export interface InstallDialogProps {
+  open: boolean;
+  onClose: () => void;
+  onInstallPwa: () => void;
+}

@@ -2,7 +2,7 @@ import { addressRefusal, hasUnsafeScheme, looksLikeAddress } from './addressRule
 import { findFragment, findTokenInSet, matchesArabicTerm, wordsOf } from './matchers';
 import { foldArabic, normalizeArabic, normalizeForms, type NormalizedForms } from './normalizeForms';
 import { rewritePhrases } from './phraseRewrites';
-import { messageRowFor, reasons, tokenSets, lists, type MessageRow } from './tables';
+import { arabicLists, lists, messageRowFor, reasons, tokenSets, type MessageRow } from './tables';
 import { trimWhiteSpace } from './textClasses';
 import type { ShieldCategory, ShieldVerdict } from './verdict';
 
@@ -47,37 +47,37 @@ function customWordRefusal(words: unknown, forms: NormalizedForms): Refusal | nu
 
 function listRefusal(input: string, forms: NormalizedForms): Refusal | null {
   const { tokens, collapsedCompact: compact, arabicSpaced: arabic } = forms;
-  const words = wordsOf(arabic);
+  const words = arabic === '' ? [] : wordsOf(arabic);
   if (
     findTokenInSet(tokens, tokenSets.adultTerms) !== undefined ||
     findFragment(compact, lists.adultFragments) !== undefined ||
-    matchesArabicTerm(arabic, lists.adultArabicTerms, words)
+    matchesArabicTerm(arabic, arabicLists.adult, words)
   ) {
     return { category: 'ADULT_NSFW', reason: reasons.adult };
   }
   if (
     findTokenInSet(tokens, tokenSets.gameTerms) !== undefined ||
     findFragment(compact, lists.gameFragments) !== undefined ||
-    matchesArabicTerm(arabic, lists.gameArabicTerms, words) ||
+    matchesArabicTerm(arabic, arabicLists.games, words) ||
     gamePortalSuffix.test(input)
   ) {
     return { category: 'GAMES_GAMBLING', reason: reasons.games };
   }
   if (
     findTokenInSet(tokens, tokenSets.violenceTerms) !== undefined ||
-    matchesArabicTerm(arabic, lists.violenceArabicTerms, words) ||
+    matchesArabicTerm(arabic, arabicLists.violence, words) ||
     findFragment(compact, lists.violenceFragments) !== undefined
   ) {
     return { category: 'VIOLENCE_WEAPONS', reason: reasons.violence };
   }
   if (
     findTokenInSet(tokens, tokenSets.harmTerms) !== undefined ||
-    matchesArabicTerm(arabic, lists.harmArabicTerms, words) ||
+    matchesArabicTerm(arabic, arabicLists.harm, words) ||
     findFragment(compact, lists.harmFragments) !== undefined
   ) {
     return { category: 'SELF_HARM_SUBSTANCES', reason: reasons.harm };
   }
-  if (findTokenInSet(tokens, tokenSets.socialTerms) !== undefined || matchesArabicTerm(arabic, lists.socialArabicTerms, words)) {
+  if (findTokenInSet(tokens, tokenSets.socialTerms) !== undefined || matchesArabicTerm(arabic, arabicLists.social, words)) {
     return { category: 'SOCIAL_CHAT_TROLLS', reason: reasons.social };
   }
   if (findTokenInSet(tokens, tokenSets.bypassTerms) !== undefined) {

@@ -13,15 +13,27 @@ export function findFragment(text: string, list: readonly string[]): string | un
 const ARTICLE = '\u0627\u0644';
 const whiteSpaceRuns = new RegExp(`[${WHITE_SPACE}]+`);
 
-export function wordsOf(text: string): ReadonlySet<string> {
-  return new Set(text.split(whiteSpaceRuns));
+export function wordsOf(text: string): string[] {
+  return text.split(whiteSpaceRuns);
 }
 
 /**
- * Entries with a space match as substrings; single words match a whole word, bare or after the
- * article "ال". `words` may be passed in when one text is tested against several lists.
+ * An Arabic list prepared for matching: entries with a space match as substrings of the text;
+ * single words match a whole word, bare or after the article "ال" (both forms kept in one set,
+ * so a test costs one look-up per word of the text).
  */
-export function matchesArabicTerm(text: string, list: readonly string[], words: ReadonlySet<string> = wordsOf(text)): boolean {
+export interface ArabicList {
+  words: ReadonlySet<string>;
+  phrases: readonly string[];
+}
+
+export function arabicList(entries: readonly string[]): ArabicList {
+  const single = entries.filter((e) => !e.includes(' '));
+  return { words: new Set([...single, ...single.map((e) => ARTICLE + e)]), phrases: entries.filter((e) => e.includes(' ')) };
+}
+
+/** `words` are the words of `text`, split once when the text is tested against several lists. */
+export function matchesArabicTerm(text: string, list: ArabicList, words: readonly string[] = wordsOf(text)): boolean {
   if (text === '') return false;
-  return list.some((entry) => (entry.includes(' ') ? text.includes(entry) : words.has(entry) || words.has(ARTICLE + entry)));
+  return words.some((w) => list.words.has(w)) || list.phrases.some((p) => text.includes(p));
 }

@@ -3,6 +3,7 @@ import approvedDomainList from './data/approvedDomains.json';
 import messageData from './data/messages.json';
 import normalizedEntries from './data/normalizedEntries.json';
 import wordLists from './data/wordLists.json';
+import { arabicList, type ArabicList } from './matchers';
 import { SHIELD_CATEGORIES, type ShieldCategory } from './verdict';
 
 /** The constant tables of the check, built once from the shared data files. */
@@ -31,6 +32,14 @@ export const tokenSets = {
   socialTerms: tokenSet('socialTerms'),
   bypassTerms: tokenSet('bypassTerms'),
 } as const;
+
+export const arabicLists = {
+  adult: arabicList(lists.adultArabicTerms),
+  games: arabicList(lists.gameArabicTerms),
+  violence: arabicList(lists.violenceArabicTerms),
+  harm: arabicList(lists.harmArabicTerms),
+  social: arabicList(lists.socialArabicTerms),
+} as const satisfies { readonly [name: string]: ArabicList };
 
 export const homoglyphMap: ReadonlyMap<string, string> = new Map(Object.entries(charMaps.homoglyphMap));
 export const leetMap: ReadonlyMap<string, string> = new Map(Object.entries(charMaps.leetMap));

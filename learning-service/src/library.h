@@ -1,0 +1,108 @@
+// Content packs (ZIM files) and search over them. Small packs are indexed in memory at start
+// (ranked by title, keywords and text); large ones are searched through their own full-text and
+// title indexes, so an encyclopedia pack opens at once.
+#pragma once
+
+#include <zim/archive.h>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "article.h"
+
+namespace orvane {
+
+struct PackInfo {
+  std::string id;        // the archive's UUID in hex: stable for a file, used in media addresses
+  std::string file;
+  std::string title;     // from the pack's metadata
+  std::string language;  // two-letter code where one exists ("en"), else the pack's own code
+  std::size_t articleCount = 0;
+  bool indexedInMemory = false;
+};
+
+struct ArticleRef {
+  std::size_t pack = 0;
+  std::string path;
+  bool operator==(const ArticleRef&) const = default;
+};
+
+struct Card {
+  ArticleRef ref;
+  std::string slug;
+  std::string title;
+  std::string summary;
+  std::string world;
+  std::vector<Figure> figures;  // first few, for thumbnails and photo cards
+};
+
+struct SearchOutcome {
+  std::vector<ArticleRef> hits;  // best first
+  std::optional<std::string> correctedTo;
+};
+
+struct Media {
+  std::string mimeType;
+  std::string data;
+};
+
+class ContentLibrary {
+ public:
+  static constexpr std::size_t kInMemoryLimit = 5000;
+
+  explicit ContentLibrary(const std::vector<std::string>& files);
+  ~ContentLibrary();
+  ContentLibrary(const ContentLibrary&) = delete;
+  ContentLibrary& operator=(const ContentLibrary&) = delete;
+
+  const std::vector<PackInfo>& packs() const { return infos_; }
+  std::size_t articleCount() const;
+
+  // Ranked hits: exact title matches, then titles holding every word, then the text; a query
+  // that matches nothing is retried once with the closest title or keyword.
+  SearchOutcome search(std::string_view query, std::string_view lang, std::size_t limit) const;
+
+  // The article a slug names: its path, its title with "_" for spaces, in any letter case.
+  // Packs in `lang` are tried first.
+  std::optional<ArticleRef> find(std::string_view slug, std::string_view lang) const;
+
+  std::shared_ptr<const ParsedArticle> article(const ArticleRef& ref) const;
+  std::shared_ptr<const Card> card(const ArticleRef& ref) const;
+
+  // Images only: pack HTML is never served as a page of this origin.
+  std::optional<Media> media(std::string_view packId, std::string_view path) const;
+
+  // Every article of the in-memory packs (the starter pack), for listing and tests.
+  std::vector<ArticleRef> indexedArticles() const;
+
+ private:
+  struct Pack;
+  struct Index;
+
+  std::vector<ArticleRef> searchIndex(const std::vector<std::string>& terms, std::string_view folded,
+                                      std::string_view lang, std::size_t limit) const;
+  std::vector<ArticleRef> searchLarge(std::string_view query, std::string_view lang, std::size_t limit) const;
+  std::optional<std::string> closestTitle(std::string_view folded) const;
+  std::shared_ptr<const ParsedArticle> load(const ArticleRef& ref) const;
+
+  std::vector<std::unique_ptr<Pack>> packs_;
+  std::vector<PackInfo> infos_;
+  std::unique_ptr<Index> index_;
+
+  // Parsed articles, most recently used first.
+  static constexpr std::size_t kCacheSize = 512;
+  mutable std::mutex cacheMutex_;
+  mutable std::list<std::pair<ArticleRef, std::shared_ptr<const ParsedArticle>>> cache_;
+};
+
+std::string slugForPath(std::string_view path);
+std::string twoLetterLanguage(std::string_view zimLanguage);
+
+}  // namespace orvane

@@ -1,0 +1,71 @@
+#include "options.h"
+
+#include <cstdlib>
+
+namespace orvane {
+
+const char* const kUsage =
+    "Usage: orvane-learning-service [options]\n"
+    "\n"
+    "Serves the Orvane Kids Learning Service: the /api/kid-* endpoints (search, reader, tutor,\n"
+    "family sync, telemetry) over the content packs, and the web edition of the interface.\n"
+    "\n"
+    "Options:\n"
+    "  --address ADDR   address to listen on (default 127.0.0.1)\n"
+    "  --port N         TCP port (default 8787; 0 picks a free port)\n"
+    "  --content FILE   a content pack (ZIM file); repeat for several (default: the starter pack)\n"
+    "  --data DIR       folder of the SQLite files, created when missing\n"
+    "                   (default: $XDG_DATA_HOME/orvane-kids/learning-service)\n"
+    "  --quiet          no access log\n"
+    "  --help           show this text\n"
+    "\n"
+    "Once it listens it prints one line to standard output:\n"
+    "  orvane-learning-service: listening on http://ADDR:PORT/\n";
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string name = arg;
+    std::optional<std::string> inlineValue;
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      inlineValue = arg.substr(eq + 1);
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (inlineValue) return inlineValue;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+    } else if (name == "--quiet") {
+      options.quiet = true;
+    } else if (name == "--address" || name == "--port" || name == "--content" || name == "--data") {
+      const auto v = value();
+      if (!v || v->empty()) return {std::nullopt, name + " needs a value"};
+      if (name == "--address") options.address = *v;
+      if (name == "--content") options.content.push_back(*v);
+      if (name == "--data") options.dataDir = *v;
+      if (name == "--port") {
+        char* end = nullptr;
+        const long port = std::strtol(v->c_str(), &end, 10);
+        if (end == v->c_str() || *end != '\0' || port < 0 || port > 65535) return {std::nullopt, "--port must be a number from 0 to 65535"};
+        options.port = static_cast<int>(port);
+      }
+    } else {
+      return {std::nullopt, "unknown option: " + arg};
+    }
+  }
+  return {options, ""};
+}
+
+std::string defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return std::string(xdg) + "/orvane-kids/learning-service";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return std::string(home) + "/.local/share/orvane-kids/learning-service";
+  return "orvane-learning-data";
+}
+
+}  // namespace orvane

@@ -1,0 +1,219 @@
+#include "pack_builder.h"
+
+#include <zim/writer/contentProvider.h>
+#include <zim/writer/creator.h>
+#include <zim/writer/item.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+#include "article.h"
+#include "text.h"
+
+namespace orvane {
+namespace fs = std::filesystem;
+namespace {
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string htmlEscape(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string mimeFor(const fs::path& file) {
+  const std::string ext = text::asciiLower(file.extension().string());
+  if (ext == ".svg") return "image/svg+xml";
+  if (ext == ".png") return "image/png";
+  if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+  if (ext == ".webp") return "image/webp";
+  if (ext == ".gif") return "image/gif";
+  return {};
+}
+
+void appendBigEndian(std::string& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void appendChunk(std::string& png, const char* type, const std::string& data) {
+  appendBigEndian(png, static_cast<uint32_t>(data.size()));
+  std::string body = std::string(type, 4) + data;
+  png += body;
+  appendBigEndian(png, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+// Article pages keep their own structure; only the addresses change to the pack's layout.
+std::string rewriteLinks(const std::string& html) {
+  static const std::regex articleLink(R"(href="([^"/:#?]+)\.html(#[^"]*)?")");
+  static const std::regex imageSource(R"(src="\.\./images/)");
+  std::string out = std::regex_replace(html, articleLink, "href=\"$1$2\"");
+  return std::regex_replace(out, imageSource, "src=\"images/");
+}
+
+const std::map<std::string, std::string>& worldNames() {
+  static const std::map<std::string, std::string> names = {
+      {"animals", "Animals"}, {"arts", "Arts"}, {"botany", "Plants"}, {"chemistry", "Chemistry"},
+      {"cultures", "Cultures"}, {"earth", "Planet Earth"}, {"history", "History"}, {"human-body", "Human Body"},
+      {"inventions", "Inventions"}, {"lifeskills", "Life Skills"}, {"math", "Mathematics"}, {"science", "Science"},
+      {"space", "Space"}, {"wisdom", "Wisdom"}};
+  return names;
+}
+
+}  // namespace
+
+std::string makeIllustrationPng(unsigned size) {
+  // A sky-blue disc with a white star-like centre on a transparent square.
+  std::string raw;
+  const double c = (size - 1) / 2.0;
+  for (unsigned y = 0; y < size; ++y) {
+    raw.push_back(0);  // filter: none
+    for (unsigned x = 0; x < size; ++x) {
+      const double dx = x - c;
+      const double dy = y - c;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      std::array<unsigned char, 4> px{0, 0, 0, 0};
+      if (r <= c) px = {2, 132, 199, 255};
+      if (r <= c * 0.35 || (std::abs(dx) < c * 0.12 && std::abs(dy) < c * 0.7) || (std::abs(dy) < c * 0.12 && std::abs(dx) < c * 0.7))
+        px = {255, 255, 255, 255};
+      raw.append(reinterpret_cast<const char*>(px.data()), px.size());
+    }
+  }
+  uLongf compressedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::string compressed(compressedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &compressedSize, reinterpret_cast<const Bytef*>(raw.data()),
+                static_cast<uLong>(raw.size()), 9) != Z_OK)
+    throw std::runtime_error("cannot compress the illustration");
+  compressed.resize(compressedSize);
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  std::string header;
+  appendBigEndian(header, size);
+  appendBigEndian(header, size);
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits per channel, RGBA
+  appendChunk(png, "IHDR", header);
+  appendChunk(png, "IDAT", compressed);
+  appendChunk(png, "IEND", "");
+  return png;
+}
+
+PackBuildReport buildPack(const fs::path& sourceDir, const fs::path& zimFile) {
+  PackBuildReport report;
+  const auto metadata = nlohmann::json::parse(readFile(sourceDir / "metadata.json"));
+  auto meta = [&](const char* key, const char* fallback) {
+    return metadata.contains(key) && metadata[key].is_string() ? metadata[key].get<std::string>() : std::string(fallback);
+  };
+  const std::string language = meta("language", "eng");
+
+  struct Article {
+    std::string slug;
+    std::string title;
+    std::string world;
+    std::string html;
+  };
+  std::vector<Article> articles;
+  const fs::path articleDir = sourceDir / "articles";
+  if (fs::is_directory(articleDir)) {
+    for (const auto& file : fs::directory_iterator(articleDir)) {
+      if (file.path().extension() != ".html") continue;
+      const std::string slug = file.path().stem().string();
+      const std::string html = readFile(file.path());
+      const ParsedArticle parsed = parseArticle(html, slug);
+      if (parsed.title.empty() || parsed.lead.empty()) {
+        report.warnings.push_back(file.path().filename().string() + ": no title or no lead paragraph, left out");
+        continue;
+      }
+      articles.push_back({slug, parsed.title, parsed.world, rewriteLinks(html)});
+    }
+  }
+  std::sort(articles.begin(), articles.end(), [](const Article& a, const Article& b) { return a.title < b.title; });
+
+  fs::create_directories(zimFile.parent_path().empty() ? fs::path(".") : zimFile.parent_path());
+  const fs::path partial = zimFile.string() + ".partial";
+  zim::writer::Creator creator;
+  creator.configIndexing(true, language).configClusterSize(1 << 20).configNbWorkers(1);
+  creator.startZimCreation(partial.string());
+  const zim::writer::Hints article{{zim::writer::COMPRESS, 1}, {zim::writer::FRONT_ARTICLE, 1}};
+  for (const auto& a : articles) {
+    creator.addItem(zim::writer::StringItem::create(a.slug, "text/html", a.title, article, a.html));
+    ++report.articles;
+  }
+  const fs::path imageDir = sourceDir / "images";
+  if (fs::is_directory(imageDir)) {
+    std::vector<fs::path> images;
+    for (const auto& file : fs::directory_iterator(imageDir)) images.push_back(file.path());
+    std::sort(images.begin(), images.end());
+    for (const auto& file : images) {
+      const std::string mime = mimeFor(file);
+      if (mime.empty()) {
+        report.warnings.push_back(file.filename().string() + ": not an image type, left out");
+        continue;
+      }
+      const zim::writer::Hints hints{{zim::writer::COMPRESS, mime == "image/svg+xml" ? 1 : 0}};
+      creator.addItem(zim::writer::StringItem::create("images/" + file.filename().string(), mime, std::string(), hints,
+                                                      readFile(file)));
+      ++report.images;
+    }
+  }
+
+  // The welcome page: every article, grouped by knowledge world.
+  const std::string packTitle = meta("title", "Content pack");
+  std::map<std::string, std::vector<const Article*>> byWorld;
+  for (const auto& a : articles) byWorld[a.world].push_back(&a);
+  std::string welcome = "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>" + htmlEscape(packTitle) +
+                        "</title></head><body><main><h1>" + htmlEscape(packTitle) + "</h1>";
+  for (const auto& [world, list] : byWorld) {
+    const auto name = worldNames().find(world);
+    welcome += "<h2>" + htmlEscape(name != worldNames().end() ? name->second : (world.empty() ? "More" : world)) + "</h2><ul>";
+    for (const auto* a : list) welcome += "<li><a href=\"" + htmlEscape(a->slug) + "\">" + htmlEscape(a->title) + "</a></li>";
+    welcome += "</ul>";
+  }
+  welcome += "</main></body></html>";
+  const zim::writer::Hints welcomeHints{{zim::writer::COMPRESS, 1}};
+  creator.addItem(zim::writer::StringItem::create("index", "text/html", packTitle, welcomeHints, welcome));
+  creator.setMainPath("index");
+
+  creator.addMetadata("Title", packTitle);
+  creator.addMetadata("Description", meta("description", ""));
+  if (metadata.contains("longDescription")) creator.addMetadata("LongDescription", meta("longDescription", ""));
+  creator.addMetadata("Language", language);
+  creator.addMetadata("Creator", meta("creator", ""));
+  creator.addMetadata("Publisher", meta("publisher", ""));
+  creator.addMetadata("Name", meta("name", "orvane_starter"));
+  creator.addMetadata("Flavour", meta("flavour", ""));
+  creator.addMetadata("Tags", meta("tags", ""));
+  creator.addMetadata("License", meta("license", ""));
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  const std::chrono::year_month_day date{today};
+  char dateText[16];
+  std::snprintf(dateText, sizeof dateText, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  creator.addMetadata("Date", dateText);
+  creator.addIllustration(48, makeIllustrationPng(48));
+  creator.finishZimCreation();
+  fs::rename(partial, zimFile);  // readers never see a half-written pack
+  return report;
+}
+
+}  // namespace orvane

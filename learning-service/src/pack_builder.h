@@ -1,0 +1,22 @@
+// Builds a content pack (ZIM) from an authored folder: metadata.json, articles/<Slug>.html and
+// images/*. Articles are stored under their slug, images under images/, links rewritten to match.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+struct PackBuildReport {
+  std::size_t articles = 0;
+  std::size_t images = 0;
+  std::vector<std::string> warnings;  // files left out, with the reason
+};
+
+PackBuildReport buildPack(const std::filesystem::path& sourceDir, const std::filesystem::path& zimFile);
+
+// A square PNG of the given size: the pack's illustration.
+std::string makeIllustrationPng(unsigned size);
+
+}  // namespace orvane

@@ -1,0 +1,51 @@
+// The HTTP face of the Learning Service: /api/kid-* endpoints, CORS for the desktop host's
+// origin, input validation, access log, and (when given) the web edition's static files.
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "family_store.h"
+#include "library.h"
+#include "shield.h"
+
+namespace orvane {
+
+struct ServiceConfig {
+  // The desktop host's private origin: the only foreign origin the service answers.
+  std::string hostOrigin = "orvanekids://app";
+  std::size_t maxBodyBytes = 64 * 1024;
+  std::size_t maxVaultBytes = 256 * 1024;
+  std::size_t syncBurst = 20;  // family-code look-ups per client address...
+  std::chrono::seconds syncPeriod{600};  // ...refilled over this period
+  std::size_t searchResults = 12;
+  std::size_t threads = 32;
+  // Where access log lines go; no line carries a query, a body or a client address.
+  std::function<void(const std::string&)> accessLog;
+};
+
+// Serves a non-API request (the packaged interface); returns false when it has nothing.
+using StaticHandler = std::function<bool(const httplib::Request&, httplib::Response&)>;
+
+class LearningService {
+ public:
+  LearningService(const ContentLibrary& library, FamilyStore& store, const Shield& shield, ServiceConfig config = {});
+  ~LearningService();
+  LearningService(const LearningService&) = delete;
+  LearningService& operator=(const LearningService&) = delete;
+
+  void setStaticHandler(StaticHandler handler);
+
+  // Routes, limits, time-outs and logging on a server that is not yet listening.
+  void configure(httplib::Server& server);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace orvane

@@ -93,7 +93,7 @@ console.log('');
 for (const other of others) {
   console.log(
     `shield vs ${other.name}: ${(shield.rate / other.rate).toFixed(2)}x the checks per second, ` +
-      `${shield.unsafeRefused - other.unsafeRefused} more unsafe queries refused, ${other.ordinaryRefused - shield.ordinaryRefused} fewer ordinary queries refused`,
+      `${shield.unsafeRefused - other.unsafeRefused} more unsafe queries refused, ordinary queries refused ${shield.ordinaryRefused} against ${other.ordinaryRefused}`,
   );
 }
 
@@ -112,6 +112,13 @@ function table<T extends { text: string }>(title: string, queries: readonly T[],
 table('unsafe by category', unsafe, (q) => q.group);
 table('unsafe by spelling', unsafe, (q) => q.how);
 table('ordinary by group', ordinary, (q) => q.group);
+
+const plainOrdinary = ordinary.filter((q) => q.group !== 'look-alike words');
+console.log('');
+console.log(
+  `ordinary queries without look-alike words (${plainOrdinary.length}) refused: ` +
+    results.map((r) => `${r.name} ${plainOrdinary.filter((q) => r.refuses(q.text)).length}`).join(', '),
+);
 
 const missed = unsafe.filter((q) => q.covered && !shield.refuses(q.text));
 console.log('');
@@ -163,6 +170,7 @@ const runCli = (input: string): { seconds: number; stdout: string; status: numbe
     encoding: 'utf8',
     maxBuffer: 1 << 30,
   });
+  if (run.status !== 0) console.log(`shield-check failed (${run.error?.message ?? `status ${run.status}`}): ${run.stderr.slice(0, 2000)}`);
   return { seconds: Number(process.hrtime.bigint() - start) / 1e9, stdout: run.stdout, status: run.status };
 };
 const rounds = 10;
@@ -177,6 +185,15 @@ console.log(
   `shield-check: ${answers.length} lines in ${cli.seconds.toFixed(2)} s, of which ${startUp.seconds.toFixed(2)} s start-up ` +
     `(${Math.round(answers.length / streaming).toLocaleString('en')} lines/s streaming), exit status ${cli.status}, ` +
     `${disagreements} answers differing from the in-process check`,
+);
+
+console.log('');
+console.log('goals:');
+console.log(`  faster than both: ${others.every((o) => shield.rate > o.rate) ? 'met' : 'missed'}`);
+console.log(`  every covered unsafe query refused: ${missed.length === 0 ? 'met' : 'missed'}`);
+console.log(
+  `  fewer ordinary queries refused than either: ${others.every((o) => shield.ordinaryRefused < o.ordinaryRefused) ? 'met' : 'missed'} ` +
+    `(${results.map((r) => `${r.name} ${r.ordinaryRefused}`).join(', ')}; the shield's are all list words the rules fix)`,
 );
 
 if (missed.length > 0 || cli.status !== 0 || answers.length !== streamed.length || disagreements > 0) process.exitCode = 1;

@@ -28,7 +28,7 @@ const search = (text: string) => {
 describe('explore', () => {
   it('does nothing at all for a query of spaces', async () => {
     const services = renderExplore();
-    fireEvent.click(screen.getByRole('button', { name: /Wisdom/ }));
+    fireEvent.click(screen.getByRole('button', { name: '🦉 Wisdom' }));
     await services.explore.safeSearch('   ');
     expect(services.store.getState().mode).toBe('wisdom');
     expect(services.requests).toHaveLength(0);
@@ -47,8 +47,17 @@ describe('explore', () => {
     expect(services.requests[1]?.body).toEqual(expect.objectContaining({ query: 'nasa', ageBand: '10-12' }));
   });
 
+  it('refuses an unsafe query locally, sends no search and reports the whole text', async () => {
+    const services = renderExplore();
+    const long = `p0rn ${'x'.repeat(100)}`;
+    search(long);
+    await screen.findByText('Protected Walled-Garden Notice 🛡️');
+    await waitFor(() => expect(services.requests.map((r) => r.path)).toEqual(['/api/kid-telemetry']));
+    expect(services.requests[0]?.body).toEqual({ rawInput: long, lang: 'en', customBlockedWords: [], customAllowedDomains: [] });
+    expect(services.store.getState().blockedEvents[0]?.rawInput).toHaveLength(80);
+  });
+
   it("shows the service's refusal, logs it without a report, and keeps the new heading", async () => {
-    const reportBlocked = vi.fn();
     const services = renderExplore(() => ({
       blocked: true,
       verdict: { allowed: false, category: 'VIOLENCE_WEAPONS', reason: 'Server said no.', friendlyKidMessage: 'Let us pick another topic!', normalizedInput: 'x' },
@@ -58,7 +67,7 @@ describe('explore', () => {
     expect(services.store.getState().blockedEvents).toEqual([
       expect.objectContaining({ rawInput: 'knights', category: 'VIOLENCE_WEAPONS', reason: 'Server said no.' }),
     ]);
-    expect(reportBlocked).not.toHaveBeenCalled();
+    expect(services.requests.map((r) => r.path)).toEqual(['/api/kid-search']);
     expect(screen.getByRole('heading', { name: /Encyclopedia Results for “knights”/ })).toBeTruthy();
   });
 

@@ -6,6 +6,15 @@ export type Fetch = (input: string, init?: RequestInit) => Promise<Response>;
 export interface ServiceClient {
   postJson(path: string, body: Record<string, unknown>): Promise<unknown>;
   getJson(path: string, params: Record<string, string | undefined>): Promise<unknown>;
+  /**
+   * A call whose answer is read whatever its status: `json` is undefined when the body is not
+   * JSON; the whole result is undefined when the request itself failed.
+   */
+  exchange(
+    method: 'GET' | 'POST',
+    path: string,
+    payload: Record<string, unknown> | Record<string, string | undefined>,
+  ): Promise<{ ok: boolean; json: unknown } | undefined>;
   /** The address of a service path, for media that the page streams itself. */
   url(path: string): string;
 }
@@ -32,17 +41,32 @@ export function createServiceClient(fetchImpl: Fetch = (input, init) => globalTh
       return undefined;
     }
   };
-  return {
-    url,
-    postJson: (path, body) =>
-      readJson(
-        fetchImpl(url(path), {
+  // async, so that a fetch that throws at once becomes a rejected promise like any other failure.
+  const send = async (method: 'GET' | 'POST', path: string, payload: Record<string, unknown>): Promise<Response> =>
+    method === 'POST'
+      ? fetchImpl(url(path), {
           method: 'POST',
           headers: { 'Content-Type': 'application/json' },
-          body: JSON.stringify(withoutEmpty(body)),
+          body: JSON.stringify(withoutEmpty(payload)),
           credentials: 'omit',
-        }),
-      ),
-    getJson: (path, params) => readJson(fetchImpl(url(path + queryString(params)), { credentials: 'omit' })),
+        })
+      : fetchImpl(url(path + queryString(payload as Record<string, string | undefined>)), { credentials: 'omit' });
+  return {
+    url,
+    async exchange(method, path, payload) {
+      let response: Response;
+      try {
+        response = await send(method, path, payload);
+      } catch {
+        return undefined;
+      }
+      try {
+        return { ok: response.ok, json: (await response.json()) as unknown };
+      } catch {
+        return { ok: response.ok, json: undefined };
+      }
+    },
+    postJson: (path, body) => readJson(send('POST', path, body)),
+    getJson: (path, params) => readJson(send('GET', path, params)),
   };
 }

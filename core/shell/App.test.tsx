@@ -55,7 +55,7 @@ describe('App shell', () => {
   it('shows the banner outside explore and writes a band switch through at once', () => {
     const store = renderApp();
     expect(document.querySelector('.mode-banner')).toBeNull();
-    fireEvent.click(screen.getByRole('button', { name: /Wisdom/ }));
+    fireEvent.click(screen.getByRole('button', { name: '🦉 Wisdom' }));
     expect(screen.getByRole('heading', { name: 'Young Explorers Elementary Academy (Ages 7–9)' })).toBeTruthy();
 
     fireEvent.click(screen.getByRole('button', { name: 'Ages 4–6' }));

@@ -4,9 +4,12 @@ import { KnowledgeWorldsPanel } from '../../i18n/KnowledgeWorldsPanel';
 import type { LanguageCode } from '../../i18n/languages';
 import { activeLock } from '../budget/locks';
 import { LockScreen } from '../budget/LockScreen';
-import { startMinuteTimer } from '../budget/minuteCounter';
+import { grantBonus, startMinuteTimer } from '../budget/minuteCounter';
 import { ExploreView, type ExploreSlots } from '../explore/ExploreView';
 import { articleSlug } from '../explore/records';
+import { pullFamilySync, pushFamilySync } from '../family/familySync';
+import { ProfileButtons } from '../family/ProfileButtons';
+import { addSibling, deleteSibling, selectSibling } from '../family/profiles';
 import { earnStamp } from '../passport/earnStamp';
 import { quizThreshold, rightAnswers, submitQuiz } from '../reader/quiz';
 import { readAloudText } from '../reader/readAloudText';
@@ -17,10 +20,13 @@ import { listenOnce } from '../explore/voiceSearch';
 import { activeTab, derive } from '../state/derive';
 import { goHome } from '../state/navigation';
 import { completeLesson, markPracticed } from '../state/progress';
+import { clearHistory, updateSettings } from '../state/settings';
 import type { RootState } from '../state/rootState';
 import { switchBand, switchLanguage, type SwitchResult } from '../state/switches';
+import type { DialogLoaders } from './dialogInputs';
 import { Footer } from './Footer';
 import { Header } from './Header';
+import { LazyDialog } from './LazyDialog';
 import { LazyModeView } from './LazyModeView';
 import { LanguagePanel } from './LanguagePanel';
 import { ModeBanner } from './ModeBanner';
@@ -39,9 +45,11 @@ export interface AppProps {
   modeViews?: ModeViewLoaders;
   /** The explore home's panels that live in other folders. */
   exploreSlots?: Pick<ExploreSlots, 'home'>;
+  /** The parent dashboard and the install dialog. */
+  dialogs?: DialogLoaders;
 }
 
-export function App({ services, modeViews = {}, exploreSlots = {} }: AppProps) {
+export function App({ services, modeViews = {}, exploreSlots = {}, dialogs = {} }: AppProps) {
   const { store, explore, readAloud } = services;
   const state = useRootState(store);
   const view = useMemo(() => derive(state), [state]);
@@ -66,6 +74,8 @@ export function App({ services, modeViews = {}, exploreSlots = {} }: AppProps) {
   };
   const chooseLanguage = (code: LanguageCode) => applySwitch((s) => switchLanguage(s, code, derive(s).band));
   const chooseBand = (band: AgeBand) => applySwitch((s) => switchBand(s, band));
+  const chooseSibling = (id: string) => applySwitch((s) => selectSibling(s, id));
+  const openDashboard = () => update((s) => ({ ...s, dashboardOpen: true }));
   const now = () => store.clock().getTime();
   const today = () => store.clock().toLocaleDateString();
   const lock = activeLock(state.settings, store.clock(), state.minutesToday, state.bonusToday);
@@ -227,7 +237,7 @@ export function App({ services, modeViews = {}, exploreSlots = {} }: AppProps) {
           onToggleLanguagePanel={() => update((s) => ({ ...s, languagePanelOpen: !s.languagePanelOpen }))}
           onToggleStem={() => update((s) => ({ ...s, stemOpen: !s.stemOpen }))}
           onOpenInstall={() => update((s) => ({ ...s, installOpen: true }))}
-          onOpenDashboard={() => update((s) => ({ ...s, dashboardOpen: true }))}
+          onOpenDashboard={openDashboard}
         />
         {state.languagePanelOpen && (
           <LanguagePanel
@@ -250,6 +260,14 @@ export function App({ services, modeViews = {}, exploreSlots = {} }: AppProps) {
             onSelect={(id) => update((s) => selectTab(s, id))}
             onClose={(id) => update((s) => closeTab(s, id, now()))}
             onNew={() => update((s) => openNewTab(s, now()))}
+            end={
+              <ProfileButtons
+                profiles={state.profiles}
+                activeId={state.activeProfileId}
+                onSelect={chooseSibling}
+                onOpenDashboard={openDashboard}
+              />
+            }
           />
         )}
         <main class="main-area" id="main">
@@ -262,7 +280,7 @@ export function App({ services, modeViews = {}, exploreSlots = {} }: AppProps) {
               profile={view.profile}
               stampCount={view.stamps.length}
               lessonCount={view.completedLessonIds.length}
-              onParentUnlock={() => update((s) => ({ ...s, dashboardOpen: true }))}
+              onParentUnlock={openDashboard}
             />
           ) : (
             <>
@@ -300,6 +318,43 @@ export function App({ services, modeViews = {}, exploreSlots = {} }: AppProps) {
           )}
         </main>
         <Footer />
+        <LazyDialog
+          load={dialogs.dashboard}
+          props={{
+            open: state.dashboardOpen,
+            onClose: () => update((s) => ({ ...s, dashboardOpen: false })),
+            lang: state.lang,
+            settings: state.settings,
+            onUpdateSettings: (settings) => applySwitch((s) => updateSettings(s, settings)),
+            blockedEvents: state.blockedEvents,
+            learningHistory: state.history,
+            onClearHistory: () => update(clearHistory),
+            siblings: state.profiles,
+            activeSiblingId: view.profile.id,
+            onSelectSibling: chooseSibling,
+            onAddSibling: (name, avatar, band, lang) => update((s) => addSibling(s, name, avatar, band, lang, store.clock())),
+            onDeleteSibling: (id) => applySwitch((s) => deleteSibling(s, id)),
+            syncCode: state.syncCode,
+            syncStatusMsg: state.syncStatus,
+            onPushFamilySync: () => void pushFamilySync(store, services.service),
+            onPullFamilySync: (code) => void pullFamilySync(store, services.service, code),
+            stats: {
+              stampsCount: view.stamps.length,
+              completedLessonsCount: view.completedLessonIds.length,
+              vocabPracticedCount: view.practicedIds.length,
+              todayMinutesUsed: state.minutesToday,
+            },
+            onGrantBonusMinutes: (minutes) => grantBonus(store, minutes),
+          }}
+        />
+        <LazyDialog
+          load={dialogs.install}
+          props={{
+            open: state.installOpen,
+            onClose: () => update((s) => ({ ...s, installOpen: false })),
+            onInstallPwa: () => update((s) => ({ ...s, installOpen: false })),
+          }}
+        />
       </div>
     </ServicesContext.Provider>
   );

@@ -1,7 +1,8 @@
 import { createReadAloud, type ReadAloud, type SpeechPlatform } from '../../i18n/readAloud';
 import { createTranslator, type Translator } from '../../i18n/translation';
 import { checkSafety } from '../../shield/checkSafety';
-import { createExploreOperations, type ExploreDeps, type ExploreOperations } from '../explore/operations';
+import { createExploreOperations, type ExploreOperations } from '../explore/operations';
+import { reportRefusal } from '../family/telemetry';
 import { createServiceClient, type Fetch, type ServiceClient } from '../service/client';
 import type { KeyValueStore } from '../storage/keyValueStore';
 import { createRootStore, type RootStore } from '../state/rootStore';
@@ -27,7 +28,6 @@ export interface Platform {
   print: () => void;
   /** Whether the page is visible to the child right now. */
   pageVisible: () => boolean;
-  reportBlocked?: ExploreDeps['reportBlocked'];
 }
 
 export function createAppServices(platform: Platform): AppServices {
@@ -44,7 +44,7 @@ export function createAppServices(platform: Platform): AppServices {
     service,
     checkSafety: (input, options) => checkSafety(input, options),
     stopSpeaking: readAloud.stopSpeaking,
-    ...(platform.reportBlocked ? { reportBlocked: platform.reportBlocked } : {}),
+    reportBlocked: (input, _verdict, lang) => reportRefusal(service, store.getState().settings, input, lang),
   });
   return { store, service, explore, readAloud, translator, print: platform.print, pageVisible: platform.pageVisible };
 }

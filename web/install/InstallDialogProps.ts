@@ -1,5 +1,1 @@
-export interface InstallDialogProps {
-  open: boolean;
-  onClose: () => void;
-  onInstallPwa: () => void;
-}
+export type { InstallDialogProps } from '../../core/shell/dialogInputs';

@@ -47,31 +47,39 @@ function randomOptions(random: () => number): ShieldOptions | null | undefined {
   return options as ShieldOptions;
 }
 
-function expectWellFormed(v: ShieldVerdict): void {
-  expect(typeof v.normalizedInput).toBe('string');
-  if (v.allowed) {
-    expect(Object.keys(v)).toEqual(['allowed', 'normalizedInput']);
-  } else {
-    expect(SHIELD_CATEGORIES).toContain(v.category);
-    expect(v.reason).toMatch(/\S/);
-    expect(v.friendlyKidMessage).toMatch(/\S/);
-  }
+/** What is wrong with a verdict's shape, or "" when nothing is. */
+function shapeProblem(v: ShieldVerdict): string {
+  if (typeof v.normalizedInput !== 'string') return 'normalizedInput is not a string';
+  if (v.allowed === true) return Object.keys(v).join() === 'allowed,normalizedInput' ? '' : `allowed verdict with ${Object.keys(v).join()}`;
+  if (v.allowed !== false) return 'allowed is not a boolean';
+  if (!(SHIELD_CATEGORIES as readonly unknown[]).includes(v.category)) return `unknown category ${String(v.category)}`;
+  if (typeof v.reason !== 'string' || v.reason.trim() === '') return 'refusal without a reason';
+  if (typeof v.friendlyKidMessage !== 'string' || v.friendlyKidMessage.trim() === '') return 'refusal without a message';
+  return '';
 }
+
+// Generous limits: these tests are about never throwing, not about speed (the benchmark measures
+// that), and the machine may be busy.
+const slow = 120_000;
 
 describe('the check never throws', () => {
   it('answers thousands of random strings with random options, the same way each time', () => {
     const random = generator(7);
+    const problems: string[] = [];
     for (let i = 0; i < 5000; i++) {
       const input = randomString(random);
       const options = randomOptions(random);
-      let verdict: ShieldVerdict | undefined;
-      expect(() => {
-        verdict = checkSafety(input, options);
-      }, JSON.stringify(input)).not.toThrow();
-      expectWellFormed(verdict as ShieldVerdict);
-      expect(checkSafety(input, options)).toEqual(verdict);
+      try {
+        const verdict = checkSafety(input, options);
+        const problem = shapeProblem(verdict);
+        if (problem !== '') problems.push(`${JSON.stringify(input)}: ${problem}`);
+        if (JSON.stringify(checkSafety(input, options)) !== JSON.stringify(verdict)) problems.push(`${JSON.stringify(input)}: not repeatable`);
+      } catch (error) {
+        problems.push(`${JSON.stringify(input)} with ${JSON.stringify(options)}: threw ${String(error)}`);
+      }
     }
-  });
+    expect(problems).toEqual([]);
+  }, slow);
 
   it.each([
     ['random text', (r: () => number) => Array.from({ length: 1 << 20 }, () => String.fromCharCode(Math.floor(r() * 0x10000))).join('')],
@@ -86,6 +94,6 @@ describe('the check never throws', () => {
   ])('answers a 1 MB input made of %s', (_name, make) => {
     const input = make(generator(11));
     expect(input.length).toBeGreaterThanOrEqual(1 << 20);
-    expectWellFormed(checkSafety(input, { customBlockedWords: ['zz', '\u0642\u0637\u0629'], customAllowedDomains: ['example.com'] }));
-  });
+    expect(shapeProblem(checkSafety(input, { customBlockedWords: ['zz', '\u0642\u0637\u0629'], customAllowedDomains: ['example.com'] }))).toBe('');
+  }, slow);
 });

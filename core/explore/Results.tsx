@@ -90,8 +90,8 @@ function ArticleCardButton({
       </span>
       <span class="article-body">
         {badge && <span class="article-badge">{badge}</span>}
-        <strong class="article-title">{card.title}</strong>
-        <span class="article-summary">{card.summary}</span>
+        <strong class="article-title" dir="auto">{card.title}</strong>
+        <span class="article-summary" dir="auto">{card.summary}</span>
       </span>
     </button>
   );

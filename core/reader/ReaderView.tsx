@@ -57,46 +57,46 @@ export function ReaderView(props: ReaderViewProps) {
       <div class="reader-columns">
         <div class="reader-main">
           <span class="reader-chip">{`${academy.emoji} ${article.sourceLabel ?? ''}`.trim()}</span>
-          <h2 id="reader-title" class="reader-title">
+          <h2 id="reader-title" class="reader-title" dir="auto">
             {article.title}
           </h2>
           {article.ageTailoredIntro && (
             <section class="reader-box intro-box">
-              <h3>{`${academy.emoji} Tailored Study Guide for ${academy.shortLabel} (${language.nativeName})`}</h3>
-              <p class="reading-text keep-lines">{article.ageTailoredIntro}</p>
+              <h3 dir="auto">{`${academy.emoji} Tailored Study Guide for ${academy.shortLabel} (${language.nativeName})`}</h3>
+              <p dir="auto" class="reading-text keep-lines">{article.ageTailoredIntro}</p>
             </section>
           )}
           {article.wisdomReflection && (
             <section class="reader-box wisdom-box">
-              <h3>🦉 Wisdom &amp; Character Reflection:</h3>
-              <p class="reading-text">{article.wisdomReflection}</p>
+              <h3 dir="auto">🦉 Wisdom &amp; Character Reflection:</h3>
+              <p dir="auto" class="reading-text">{article.wisdomReflection}</p>
             </section>
           )}
           {connection && (
             <div class="reader-country">
               <section class="reader-box">
-                <h3>{`🏠 In Your Country (${connection.flag} ${connection.countryName}):`}</h3>
-                <p class="reading-text">{connection.nationalConnection}</p>
+                <h3 dir="auto">{`🏠 In Your Country (${connection.flag} ${connection.countryName}):`}</h3>
+                <p dir="auto" class="reading-text">{connection.nationalConnection}</p>
               </section>
               <section class="reader-box">
-                <h3>🌍 Foreign &amp; International Perspective:</h3>
-                <p class="reading-text">{connection.foreignComparison}</p>
+                <h3 dir="auto">🌍 Foreign &amp; International Perspective:</h3>
+                <p dir="auto" class="reading-text">{connection.foreignComparison}</p>
               </section>
             </div>
           )}
           {article.chapters && article.chapters.length > 0
             ? article.chapters.map((chapter, i) => (
                 <section class="chapter" key={`${i}-${chapter.heading}`}>
-                  <h3>{`Chapter ${i + 1}: ${chapter.heading}`}</h3>
+                  <h3 dir="auto">{`Chapter ${i + 1}: ${chapter.heading}`}</h3>
                   {chapter.paragraphs.map((p, j) => (
-                    <p class="reading-text" key={j}>
+                    <p dir="auto" class="reading-text" key={j}>
                       {p}
                     </p>
                   ))}
                 </section>
               ))
             : article.paragraphs.map((p, j) => (
-                <p class="reading-text" key={j}>
+                <p dir="auto" class="reading-text" key={j}>
                   {p}
                 </p>
               ))}
@@ -106,12 +106,12 @@ export function ReaderView(props: ReaderViewProps) {
           {article.thumbnail && <img class="reader-thumb" src={article.thumbnail} alt={article.title} />}
           {(article.glossary ?? []).length > 0 && (
             <section class="side-box">
-              <h3>{`📚 Key Vocabulary (${academy.shortLabel})`}</h3>
+              <h3 dir="auto">{`📚 Key Vocabulary (${academy.shortLabel})`}</h3>
               <dl class="glossary">
                 {article.glossary?.map((g) => (
                   <div key={g.term}>
-                    <dt>{g.term}</dt>
-                    <dd>{g.definition}</dd>
+                    <dt dir="auto">{g.term}</dt>
+                    <dd dir="auto">{g.definition}</dd>
                   </div>
                 ))}
               </dl>
@@ -119,12 +119,12 @@ export function ReaderView(props: ReaderViewProps) {
           )}
           {(article.galleryPhotos ?? []).length > 0 && (
             <section class="side-box">
-              <h3>🖼️ Museum &amp; Science Plates</h3>
+              <h3 dir="auto">🖼️ Museum &amp; Science Plates</h3>
               <ul class="plates">
                 {article.galleryPhotos?.map((photo) => (
                   <li key={photo.url}>
                     <img src={photo.url} alt={photo.caption} loading="lazy" />
-                    <span>{photo.caption}</span>
+                    <span dir="auto">{photo.caption}</span>
                   </li>
                 ))}
               </ul>
@@ -132,11 +132,11 @@ export function ReaderView(props: ReaderViewProps) {
           )}
           {(article.relatedTopics ?? []).length > 0 && (
             <section class="side-box">
-              <h3>🔗 Explore Deeper Next:</h3>
+              <h3 dir="auto">🔗 Explore Deeper Next:</h3>
               <ul class="related">
                 {article.relatedTopics?.map((topic) => (
                   <li key={topic}>
-                    <button type="button" class="related-button" onClick={() => props.onOpenTopic(topic)}>
+                    <button type="button" dir="auto" class="related-button" onClick={() => props.onOpenTopic(topic)}>
                       {`${topic} →`}
                     </button>
                   </li>
@@ -149,11 +149,11 @@ export function ReaderView(props: ReaderViewProps) {
 
       {quiz.length > 0 && (
         <section class="quiz" aria-labelledby="quiz-heading">
-          <h3 id="quiz-heading">{`${academy.shortLabel} Mastery Check — Earn Your Scholar Stamp!`}</h3>
+          <h3 id="quiz-heading" dir="auto">{`${academy.shortLabel} Mastery Check — Earn Your Scholar Stamp!`}</h3>
           <ol class="quiz-questions">
             {quiz.map((q, i) => (
               <li key={i} class="quiz-question">
-                <p>{`${i + 1}. ${q.question}`}</p>
+                <p dir="auto">{`${i + 1}. ${q.question}`}</p>
                 <div class="quiz-options" role="group" aria-label={`${i + 1}. ${q.question}`}>
                   {q.options.map((option, j) => {
                     const chosen = props.quizAnswers[i] === j;
@@ -163,6 +163,7 @@ export function ReaderView(props: ReaderViewProps) {
                         type="button"
                         key={j}
                         class="quiz-option"
+                        dir="auto"
                         data-verdict={verdict}
                         aria-pressed={chosen}
                         disabled={props.quizSubmitted}

@@ -62,6 +62,15 @@ class GtkWebView final : public WebView {
   Ref<WebKitWebView> view_;
 };
 
+bool hasRenderNode() {
+  GDir* dir = g_dir_open("/dev/dri", 0, nullptr);
+  if (dir == nullptr) return false;
+  bool found = false;
+  while (const gchar* name = g_dir_read_name(dir)) found = found || g_str_has_prefix(name, "renderD");
+  g_dir_close(dir);
+  return found;
+}
+
 struct Window {
   WindowSettings settings;
   GtkWidget* window = nullptr;  // owned by GTK until it is destroyed
@@ -92,6 +101,11 @@ class GtkApplicationHost final : public Application {
       Ref<WebKitSettings> webSettings(webkit_settings_new());
       webkit_settings_set_enable_javascript(webSettings.get(), settings.pageScripts);
       webkit_settings_set_enable_developer_extras(webSettings.get(), settings.developerTools);
+      if (!hasRenderNode()) {
+        // Accelerated compositing without a GPU render node (virtual machines, Xvfb) paints
+        // nothing at all; software rendering paints the page.
+        webkit_settings_set_hardware_acceleration_policy(webSettings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+      }
 
       auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", webContext.get(),
                                                 "user-content-manager", content.get(), "settings",

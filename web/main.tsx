@@ -1,4 +1,4 @@
-import { render } from 'preact';
+import { hydrate, render } from 'preact';
 import { browserSpeechPlatform } from '../i18n/readAloud';
 import { App } from '../core/shell/App';
 import { createAppServices } from '../core/shell/services';
@@ -16,4 +16,5 @@ const services = createAppServices({
 });
 
 const root = document.getElementById('app');
-if (root) render(<App services={services} />, root);
+// The packaged page arrives pre-rendered in its start state: take that markup over.
+if (root) (root.firstElementChild ? hydrate : render)(<App services={services} />, root);

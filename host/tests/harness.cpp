@@ -75,12 +75,13 @@ AppContext withProbe(AppContext context, std::string config) {
 }
 
 constexpr std::string_view kPaintReporter = R"(
-fetch('/__probe/hello/1'); setTimeout(() => fetch('/__probe/later/' + encodeURIComponent(String(PerformanceObserver.supportedEntryTypes))), 1000);
-new PerformanceObserver((list) => {
+// Held globally so the observer lives as long as the page.
+window.orvanePaintObserver = new PerformanceObserver((list) => {
   for (const entry of list.getEntries()) {
     fetch('/__probe/paint/' + entry.name + '/' + (performance.timeOrigin + entry.startTime).toFixed(1));
   }
-}).observe({ type: 'paint', buffered: true });
+});
+window.orvanePaintObserver.observe({ type: 'paint', buffered: true });
 )";
 
 int usage() {

@@ -139,12 +139,13 @@ class GtkApplicationHost final : public Application {
   }
 
   void run() override {
+    if (setup_) setup_(*this);
+    // Loading first lets the web processes start while the windows are mapped.
+    for (Window& window : windows_) webkit_web_view_load_uri(window.webView->widget(), window.settings.url.c_str());
     for (Window& window : windows_) {
       gtk_widget_show_all(window.window);
       gtk_window_present(GTK_WINDOW(window.window));
     }
-    if (setup_) setup_(*this);
-    for (Window& window : windows_) webkit_web_view_load_uri(window.webView->widget(), window.settings.url.c_str());
     if (openWindows() > 0) gtk_main();
   }
 

@@ -66,11 +66,11 @@ describe('explore in a real browser', () => {
     await context.close();
   });
 
-  it('refuses an unsafe query locally: notice, nothing sent, logged', async () => {
+  it('refuses an unsafe query locally: notice, no search sent, logged and reported', async () => {
     const { context, page } = await openPage(harness);
-    let requests = 0;
+    const requests: { path: string; body: unknown }[] = [];
     await page.route('**/api/**', async (route) => {
-      requests++;
+      requests.push({ path: new URL(route.request().url()).pathname, body: route.request().postDataJSON() });
       await route.fulfill({ json: { ok: true } });
     });
     await search(page, 'p0rn videos');
@@ -81,7 +81,9 @@ describe('explore in a real browser', () => {
     expect(log).toEqual([expect.objectContaining({ rawInput: 'p0rn videos', category: 'ADULT_NSFW', lang: 'en' })]);
     await page.getByRole('button', { name: 'Got It!' }).click();
     await expect(page.locator('.safety-notice').count()).resolves.toBe(0);
-    expect(requests).toBe(0);
+    expect(requests).toEqual([
+      { path: '/api/kid-telemetry', body: { rawInput: 'p0rn videos', lang: 'en', customBlockedWords: [], customAllowedDomains: [] } },
+    ]);
     await context.close();
   });
 

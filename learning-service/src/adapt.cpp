@@ -373,6 +373,30 @@ std::string wisdomReflection(std::string_view world, std::string_view titleView,
   return reflection;
 }
 
+std::vector<std::string> focusedSentences(std::string_view passage, std::string_view question, Band band, std::size_t count) {
+  const auto queryTerms = text::searchTerms(question, true);
+  const std::unordered_set<std::string> wanted(queryTerms.begin(), queryTerms.end());
+  std::vector<std::string> sentences;
+  std::vector<bool> relevant;
+  for (const auto& sentence : text::splitSentences(passage)) {
+    std::string simple = simplifySentence(sentence, maxSentenceWords(band));
+    if (simple.empty() || text::wordCount(simple) < 3) continue;
+    bool hit = false;
+    for (const auto& term : text::searchTerms(simple, true)) hit = hit || wanted.count(term) > 0;
+    sentences.push_back(std::move(simple));
+    relevant.push_back(hit);
+  }
+  std::vector<bool> keep(sentences.size(), false);
+  std::size_t kept = 0;
+  for (bool firstPass : {true, false})
+    for (std::size_t i = 0; i < sentences.size() && kept < count; ++i)
+      if (!keep[i] && (!firstPass || relevant[i])) keep[i] = true, ++kept;
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < sentences.size(); ++i)
+    if (keep[i]) out.push_back(sentences[i]);
+  return out;
+}
+
 std::vector<Passage> bestPassages(const std::vector<Passage>& candidates, std::string_view question, std::size_t count) {
   const auto queryTerms = text::searchTerms(question, true);
   const std::unordered_set<std::string> wanted(queryTerms.begin(), queryTerms.end());

@@ -53,6 +53,10 @@ struct Passage {
   std::string text;
 };
 
+// Up to `count` sentences of a passage for the band, those holding the question's words first,
+// kept in the passage's order.
+std::vector<std::string> focusedSentences(std::string_view passage, std::string_view question, Band band, std::size_t count);
+
 // The passages best answering a question, best first: each holds most of the question's words.
 std::vector<Passage> bestPassages(const std::vector<Passage>& candidates, std::string_view question, std::size_t count);
 

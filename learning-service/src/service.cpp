@@ -353,7 +353,7 @@ struct LearningService::Impl {
     std::vector<Passage> used;
     for (const auto& passage : bestPassages(candidates, question, wanted)) {
       std::string paragraph;
-      for (const auto& s : pitchedSentences({passage.text}, band, sentencesEach)) paragraph += (paragraph.empty() ? "" : " ") + s;
+      for (const auto& s : focusedSentences(passage.text, question, band, sentencesEach)) paragraph += (paragraph.empty() ? "" : " ") + s;
       if (paragraph.empty()) continue;
       paragraphs.push_back(paragraph);
       used.push_back(passage);

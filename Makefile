@@ -6,12 +6,14 @@ setup:
 build: setup
 	npx vite build --logLevel warn
 
-# Serves the built interface on loopback until the Learning Service takes over this job; where
-# a display is present, the desktop window opens too once the server answers.
+# The Learning Service with the starter pack serves the web edition and the API on loopback;
+# where a display is present, the desktop window opens too once the server answers.
 run: build
+	@cmake -S . -B build/cpp -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build/cpp -j2 --target orvane-learning-service
 	@echo "Orvane Kids: http://127.0.0.1:8787/"
 	@bash host/open-window.sh http://127.0.0.1:8787/ &
-	npx vite preview --host 127.0.0.1 --port 8787 --strictPort
+	build/cpp/learning-service/orvane-learning-service --address 127.0.0.1 --port 8787 --data build/service-data
 
 test: setup
 	@bash scripts/test-all

@@ -6,6 +6,11 @@
 #include "options.h"
 #include "service.h"
 
+#ifdef ORVANE_WEB_EDITION
+#include "orvane/assets/packaged.hpp"
+#include "orvane/assets/server.hpp"
+#endif
+
 #ifndef ORVANE_STARTER_PACK
 #error "ORVANE_STARTER_PACK must name the starter pack built with this program"
 #endif
@@ -38,6 +43,18 @@ int main(int argc, char** argv) {
     orvane::ServiceConfig config;
     if (!options.quiet) config.accessLog = [](const std::string& line) { std::cerr << line << '\n'; };
     orvane::LearningService service(library, store, orvane::Shield::builtIn(), config);
+#ifdef ORVANE_WEB_EDITION
+    const orvane::assets::AssetServer assets(orvane::assets::packagedInterface());
+    service.setStaticHandler([&assets](const httplib::Request& req, httplib::Response& res) {
+      orvane::assets::Answer answer = assets.serve(req.path);
+      res.status = answer.status;
+      if (!answer.contentSecurityPolicy.empty()) res.set_header("Content-Security-Policy", answer.contentSecurityPolicy);
+      res.set_header("X-Content-Type-Options", "nosniff");
+      res.set_header("Cache-Control", answer.contentType.rfind("text/html", 0) == 0 ? "no-cache" : "public, max-age=3600");
+      res.set_content(std::move(answer.body), answer.contentType.c_str());
+      return true;
+    });
+#endif
 
     httplib::Server server;
     service.configure(server);

@@ -92,6 +92,17 @@ describe('the dialog', () => {
     expect(dialog.contains(document.activeElement)).toBe(true);
     fireEvent.keyDown(document.activeElement ?? dialog, { key: 'Escape' });
     expect(screen.queryByRole('dialog')).not.toBeNull();
+
+    const close = screen.getByRole('button', { name: 'Close' });
+    const lastBand = screen.getByRole('button', { name: /Scholars Academy/ });
+    lastBand.focus();
+    fireEvent.keyDown(lastBand, { key: 'Tab' });
+    expect(document.activeElement).toBe(close);
+    fireEvent.keyDown(close, { key: 'Tab', shiftKey: true });
+    expect(document.activeElement).toBe(lastBand);
+    screen.getByRole('button', { name: 'Shield' }).focus();
+    expect(dialog.contains(document.activeElement)).toBe(true);
+
     fireEvent.click(screen.getByRole('button', { name: 'Close' }));
     expect(screen.queryByRole('dialog')).toBeNull();
   });
@@ -145,6 +156,7 @@ describe('the PIN', () => {
     type(screen.getByPlaceholderText('Set 4-digit PIN (e.g. 4816)'), '4826');
     fireEvent.click(screen.getByRole('button', { name: 'Enable Parent PIN' }));
     await screen.findByText('Enter 4-Digit Parent PIN');
+    await waitFor(() => expect(document.activeElement).toBe(lockField()));
     expect(screen.getByText('🔒 PIN Armed')).toBeTruthy();
     const stored = last()?.parentPin;
     expect(isPinHash(stored)).toBe(true);

@@ -71,7 +71,7 @@ export function ReportTab({ lang, settings, stats, view }: ReportTabProps) {
             class="dash-input dash-pin-input"
             type="password"
             inputMode="numeric"
-            autoComplete="new-password"
+            autoComplete="off"
             maxLength={4}
             aria-label={pinSet ? 'New parent PIN' : 'Parent PIN'}
             placeholder={pinSet ? 'Change 4-digit PIN' : `Set 4-digit PIN (e.g. ${examplePin})`}

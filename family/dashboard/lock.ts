@@ -26,6 +26,8 @@ export function checkAhead(entry: string, stored: string): void {
 }
 
 function settle(ok: boolean): void {
+  // The typed digits are not kept around once they have been judged.
+  ahead = null;
   patchView(ok ? { unlocked: true, error: '', verifying: false } : { error: wrongPinMessage, verifying: false });
 }
 

@@ -39,10 +39,13 @@ export function useModalFocus(dialog: RefObject<HTMLElement>, open: boolean): vo
     };
   }, [open, dialog]);
 
-  // After every render: a control that held focus may have been replaced (lock screen ↔ tabs).
+  // After every render: a control that held focus may have been replaced (lock screen ↔ tabs),
+  // and a field that asks for focus (the PIN entry) takes it over from the dialog itself.
   useEffect(() => {
     const root = dialog.current;
-    if (open && root && !root.contains(document.activeElement)) focusStart(root);
+    if (!open || !root) return;
+    const active = document.activeElement;
+    if (!root.contains(active) || (active === root && root.querySelector('[data-autofocus]'))) focusStart(root);
   });
 
   useEffect(() => {

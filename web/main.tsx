@@ -6,6 +6,10 @@ import { browserStore } from '../core/storage/keyValueStore';
 import './styles/app.css';
 import './styles/explore.css';
 import './styles/reader.css';
+import './styles/dashboard.css';
+import './styles/install.css';
+import type { DialogLoaders } from '../core/shell/dialogInputs';
+import { registerServiceWorker } from './install/registerServiceWorker';
 
 const services = createAppServices({
   keyValueStore: browserStore(),
@@ -15,6 +19,12 @@ const services = createAppServices({
   pageVisible: () => document.visibilityState === 'visible',
 });
 
+const dialogs: DialogLoaders = {
+  dashboard: () => import('../family/dashboard/ParentDashboard').then((m) => m.default),
+  install: () => import('./install/InstallDialog').then((m) => m.default),
+};
+
 const root = document.getElementById('app');
 // The packaged page arrives pre-rendered in its start state: take that markup over.
-if (root) (root.firstElementChild ? hydrate : render)(<App services={services} />, root);
+if (root) (root.firstElementChild ? hydrate : render)(<App services={services} dialogs={dialogs} />, root);
+registerServiceWorker();

@@ -70,6 +70,16 @@ fi
 check "one window only" test "$(xdotool search --onlyvisible --name 'Orvane Kids' | wc -l)" -eq 1
 kill "$host_pid"; wait "$host_pid" 2>/dev/null
 
+# --- the packaged interface under its policy, watched from inside the page ---
+"$harness" paint >"$work/interface.out" 2>"$work/interface.err" &
+interface_pid=$!
+pids+=("$interface_pid")
+wait_for 30 grep -q '^probe shells/' "$work/interface.out"
+check "the pre-rendered page paints" grep -q '^probe paint/first-contentful-paint/' "$work/interface.out"
+check "the script takes the pre-rendered shell over (one shell)" grep -qx 'probe shells/1' "$work/interface.out"
+check "the policy admits everything the page loads" bash -c "! grep '^probe violation/' '$work/interface.out'"
+kill "$interface_pid"; wait "$interface_pid" 2>/dev/null
+
 # --- the probe pages, served by the same run operation and platform ---
 node "$here/loopback_server.mjs" >"$work/server.out" 2>&1 &
 pids+=("$!")
@@ -125,4 +135,9 @@ fi
 check "the host wrote nothing to its error stream while running" test ! -s "$work/cleared.err"
 stop_probe
 
+if ((failures > 0)); then # what the programs said, for the CTest log
+  for file in "$work"/*.out "$work"/*.err; do
+    [[ -s $file ]] && { echo "--- $(basename "$file")"; tail -n 20 "$file"; }
+  done
+fi
 exit $((failures > 0))

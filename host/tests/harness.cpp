@@ -6,7 +6,9 @@
 //     serves the probe pages with ALLOWED_ORIGIN as the Learning Service origin;
 //     --keep-data leaves out the setup routine (the control for the cleared-data check)
 //   orvane-kids-harness paint
-//     serves the packaged interface and reports its first paint as "paint <name> <epoch ms>"
+//     serves the packaged interface and reports its first paint ("paint/<name>/<epoch ms>"),
+//     any content-policy violation ("violation/<directive> <uri>") and, 1.5 s after the load,
+//     how many shells the page holds ("shells/<count>": 1 once hydration took the markup over)
 #include <iostream>
 #include <memory>
 #include <string>
@@ -74,7 +76,7 @@ AppContext withProbe(AppContext context, std::string config) {
   return context;
 }
 
-constexpr std::string_view kPaintReporter = R"(
+constexpr std::string_view kInterfaceReporter = R"(
 // Held globally so the observer lives as long as the page.
 window.orvanePaintObserver = new PerformanceObserver((list) => {
   for (const entry of list.getEntries()) {
@@ -82,6 +84,12 @@ window.orvanePaintObserver = new PerformanceObserver((list) => {
   }
 });
 window.orvanePaintObserver.observe({ type: 'paint', buffered: true });
+document.addEventListener('securitypolicyviolation', (event) => {
+  fetch('/__probe/violation/' + encodeURIComponent(event.effectiveDirective + ' ' + event.blockedURI));
+});
+addEventListener('load', () => setTimeout(() => {
+  fetch('/__probe/shells/' + document.querySelectorAll('#app > .app').length);
+}, 1500));
 )";
 
 int usage() {
@@ -105,7 +113,7 @@ int main(int argc, char** argv) {
     return run(platform, [&] { return withProbe(makeContext(table), config); }, std::cerr);
   }
   if (args.size() == 1 && args[0] == "paint") {
-    HarnessPlatform platform(false, {std::string(kPaintReporter)});
+    HarnessPlatform platform(false, {std::string(kInterfaceReporter)});
     return run(platform, [] { return withProbe(makeContext(orvane::assets::packagedInterface()), "{}"); }, std::cerr);
   }
   return usage();

@@ -93,7 +93,7 @@ export default function InstallDialog({ open, onClose, onInstallPwa }: InstallDi
           <section class="install-recommended" aria-labelledby={`${id}-instant`}>
             <span class="notice-badge install-badge" dir="auto">
               <ShieldCheck size={14} aria-hidden="true" />
-              RECOMMENDED FOR WINDOWS 11 SMART APP CONTROL &amp; iPAD
+              <span>RECOMMENDED FOR WINDOWS 11 SMART APP CONTROL &amp; iPAD</span>
             </span>
             <h3 id={`${id}-instant`} dir="auto">
               1-Click Instant Standalone App (Zero Windows Security Warnings)
@@ -105,6 +105,7 @@ export default function InstallDialog({ open, onClose, onInstallPwa }: InstallDi
             <button
               type="button"
               class="primary-button install-instant-button"
+              dir="auto"
               onClick={() => {
                 onInstallPwa();
                 onClose();

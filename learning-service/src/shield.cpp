@@ -673,7 +673,7 @@ std::optional<std::string> parseWebHost(std::string_view address, bool& https) {
 }
 
 Shield::Shield(const nlohmann::json& wordLists, const nlohmann::json& charMaps, const nlohmann::json& approvedDomains,
-               const nlohmann::json& messages)
+               const nlohmann::json& messages, const nlohmann::json& normalizedEntries)
     : tables_(std::make_unique<Tables>()) {
   for (const auto& [name, entries] : wordLists.items()) {
     const bool isArabic = name.find("Arabic") != std::string::npos;
@@ -685,6 +685,8 @@ Shield::Shield(const nlohmann::json& wordLists, const nlohmann::json& charMaps, 
       else tables_->tokenSets[name].insert(value);
     }
   }
+  for (const auto& [name, entries] : normalizedEntries.items())
+    for (const auto& [entry, normalized] : entries.items()) tables_->tokenSets[name].insert(normalized.get<std::string>());
   auto charMap = [](const nlohmann::json& map, std::map<UChar, UChar>& into) {
     for (const auto& [from, to] : map.items()) {
       const UnicodeString f = fromUtf8(from);

@@ -32,8 +32,9 @@ class Shield {
  public:
   // The lists compiled into this program.
   static const Shield& builtIn();
+  // normalizedEntries: extra spellings of token entries, compared as the normalisation leaves them.
   Shield(const nlohmann::json& wordLists, const nlohmann::json& charMaps, const nlohmann::json& approvedDomains,
-         const nlohmann::json& messages);
+         const nlohmann::json& messages, const nlohmann::json& normalizedEntries = nlohmann::json::object());
   ~Shield();
   Shield(const Shield&) = delete;
   Shield& operator=(const Shield&) = delete;

@@ -1,6 +1,7 @@
 // Pre-renders the packaged page's start state into OUT_DIR/index.html (after `vite build`) and
-// writes the not-found page OUT_DIR/404.html. Usage: node scripts/prerender.mjs OUT_DIR
-import { readFile, writeFile } from 'node:fs/promises';
+// writes the not-found page OUT_DIR/404.html unless web/public supplied one.
+// Usage: node scripts/prerender.mjs OUT_DIR
+import { access, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createServer } from 'vite';
@@ -50,7 +51,8 @@ try {
   const page = await readFile(pagePath, 'utf8');
   if (page.split(mount).length !== 2) throw new Error(`${pagePath} needs exactly one ${mount}`);
   await writeFile(pagePath, page.replace(mount, () => `<div id="app">${shell}</div>`));
-  await writeFile(join(outDir, '404.html'), notFoundPage);
+  const notFoundPath = join(outDir, '404.html');
+  if (!(await access(notFoundPath).then(() => true, () => false))) await writeFile(notFoundPath, notFoundPage);
 } finally {
   await vite.close();
 }

@@ -20,11 +20,18 @@ afterAll(async () => {
   await harness?.close();
 });
 
-/** A context that allows service workers (the harness blocks them), and its page on the start page. */
-async function openWorkerPage(): Promise<{ context: BrowserContext; page: Page }> {
+/**
+ * A context that allows service workers (the harness blocks them). Its page is a plain text
+ * file of the origin, which registers nothing by itself, so each test decides when a worker starts.
+ */
+async function openWorkerPage(
+  before: (context: BrowserContext) => Promise<void> = async () => {},
+  path = 'sw.js',
+): Promise<{ context: BrowserContext; page: Page }> {
   const context = await harness.browser.newContext();
+  await before(context);
   const page = await context.newPage();
-  await page.goto(harness.baseUrl);
+  await page.goto(new URL(path, harness.baseUrl).href);
   return { context, page };
 }
 
@@ -74,6 +81,17 @@ function fetchInPage(page: Page, path: string, init: { method?: string; body?: s
 const pngSignature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
 
 describe('the service worker', () => {
+  it('is registered by the page itself when it starts, for the whole origin', async () => {
+    const { context, page } = await openWorkerPage(async () => {}, '');
+    await page.getByRole('navigation', { name: 'Modes' }).waitFor();
+    const registration = await page.evaluate(async () => {
+      const ready = await navigator.serviceWorker.ready;
+      return { scope: ready.scope, script: ready.active?.scriptURL, all: (await navigator.serviceWorker.getRegistrations()).length };
+    });
+    expect(registration).toEqual({ scope: harness.baseUrl, script: `${harness.baseUrl}sw.js`, all: 1 });
+    await context.close();
+  });
+
   it('caches the four offline assets and answers them, and only them, without a network', async () => {
     const { context, page } = await openWorkerPage();
     await installWorker(page);
@@ -135,8 +153,9 @@ describe('the service worker', () => {
   });
 
   it('still installs, with nothing cached, when one offline asset cannot be fetched', async () => {
-    const { context, page } = await openWorkerPage();
-    await context.route('**/icons/icon-512.png', (route) => route.fulfill({ status: 404, body: '' }));
+    const { context, page } = await openWorkerPage(async (context) => {
+      await context.route('**/icons/icon-512.png', (route) => route.fulfill({ status: 404, body: '' }));
+    });
     await installWorker(page);
 
     const { entries } = await cacheContents(page);
@@ -174,6 +193,45 @@ describe('the service worker', () => {
       return caches.keys();
     });
     expect(names).toEqual(['orvane-kids-safe-v2']);
+    await context.close();
+  });
+});
+
+describe('the install dialog in the browser', () => {
+  it.each([
+    { width: 375, height: 740 },
+    { width: 1280, height: 860 },
+  ])('opens from the header as a modal at most 90% high, scrolls under its title bar, and closes only by its buttons ($width px)', async (viewport) => {
+    const { context, page } = await openPage(harness, viewport);
+    const apps = page.getByRole('button', { name: 'Apps' });
+    await apps.click();
+    const dialog = page.getByRole('dialog', { name: 'Download Orvane Kids Everywhere' });
+    await dialog.waitFor();
+    await expect.poll(() => dialog.evaluate((d) => d.contains(document.activeElement))).toBe(true);
+
+    const box = (await dialog.boundingBox())!;
+    expect(box.height).toBeLessThanOrEqual(viewport.height * 0.9 + 1);
+    expect(box.width).toBeLessThanOrEqual(viewport.width);
+    const titleBar = page.locator('.install-titlebar');
+    const barTop = (await titleBar.boundingBox())!.y;
+    await dialog.evaluate((d) => d.scrollTo(0, d.scrollHeight));
+    expect(await dialog.evaluate((d) => d.scrollTop)).toBeGreaterThan(0);
+    expect((await titleBar.boundingBox())!.y).toBe(barTop);
+    const links = dialog.getByRole('link', { name: /Download Installer/ });
+    await expect(links.nth(5).getAttribute('download')).resolves.toBe('Orvane-Kids-Linux-x86_64.rpm');
+    // Two entries side by side on wide screens, one above the other on phones.
+    const [first, second] = [(await links.nth(0).boundingBox())!, (await links.nth(1).boundingBox())!];
+    expect(first.y === second.y).toBe(viewport.width >= 640);
+
+    await page.mouse.click(4, viewport.height - 4); // the dim layer
+    await expect(dialog.isVisible()).resolves.toBe(true);
+    await dialog.getByRole('button', { name: 'Install Instant App ✨' }).click();
+    await expect.poll(() => dialog.count()).toBe(0);
+    await expect.poll(() => apps.evaluate((button) => button === document.activeElement)).toBe(true);
+
+    await apps.click();
+    await dialog.getByRole('button', { name: 'Close' }).click();
+    await expect.poll(() => dialog.count()).toBe(0);
     await context.close();
   });
 });

@@ -4,7 +4,7 @@ setup:
 	@bash scripts/setup
 
 build: setup
-	npx vite build --logLevel warn
+	npm run -s build
 
 # The Learning Service with the starter pack serves the web edition and the API on loopback;
 # where a display is present, the desktop window opens too once the server answers.

@@ -75,6 +75,17 @@ describe('passport and screen time in a real browser', () => {
     await expect(page.locator('.lock-figures dd').allTextContents()).resolves.toEqual(['0', '0', '30m']);
     // The header and the mode bar stay usable.
     await expect(page.getByRole('navigation', { name: 'Modes' }).isVisible()).resolves.toBe(true);
+
+    // A parent grants 30 minutes from the dashboard: unlocked until minute 60.
+    await page.getByRole('button', { name: 'Parent Guardian Unlock / +30m Bonus' }).click();
+    await page.getByRole('tab', { name: /Study Timer & Bedtime/ }).click();
+    await page.getByRole('button', { name: '+30m Bonus Today' }).click();
+    await page.getByRole('dialog').getByRole('button', { name: 'Close', exact: true }).click();
+    await expect.poll(() => page.locator('.lock-screen').count()).toBe(0);
+    await page.clock.runFor(29 * 60_000);
+    await expect(page.locator('.lock-screen').count()).resolves.toBe(0);
+    await page.clock.runFor(60_000);
+    await expect.poll(() => page.locator('.lock-badge').textContent()).toBe('Healthy Daily Study Goal Reached (60 mins)');
     await context.close();
   });
 

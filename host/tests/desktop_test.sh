@@ -58,14 +58,15 @@ pids+=("$host_pid")
 window=$(main_window)
 check "the window \"main\" opens with its title" test -n "$window"
 if [[ -n $window ]]; then
-  check "it opens at 1280 x 860" test "$(geometry "$window")" = 1280x860
+  geometry_is() { test "$(geometry "$1")" = "$2"; }
+  check "it opens at 1280 x 860" geometry_is "$window" 1280x860
   painted() { (($(colours "$window") > 200)); }
   check "the page paints (screenshot not blank)" wait_for 30 painted
   [[ -n ${ORVANE_DESKTOP_SHOT:-} ]] && cp "$work/shot.png" "$ORVANE_DESKTOP_SHOT"
-  xdotool windowsize "$window" 200 200; sleep 1
-  check "it will not shrink below 375 x 600" test "$(geometry "$window")" = 375x600
-  xdotool windowsize "$window" 900 700; sleep 1
-  check "it resizes above the minimum" test "$(geometry "$window")" = 900x700
+  xdotool windowsize "$window" 900 700
+  check "it resizes above the minimum" wait_for 10 geometry_is "$window" 900x700
+  xdotool windowsize "$window" 200 200
+  check "it will not shrink below 375 x 600" wait_for 10 geometry_is "$window" 375x600
 fi
 check "one window only" test "$(xdotool search --onlyvisible --name 'Orvane Kids' | wc -l)" -eq 1
 kill "$host_pid"; wait "$host_pid" 2>/dev/null

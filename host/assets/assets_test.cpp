@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,22 @@ TEST(AssetLookup, FallsBackToHtmlThenFolderIndexThenThePage) {
   }
   EXPECT_EQ(find(probe(), "/deep/page"), nullptr);  // plain lookup is exact
   EXPECT_EQ(resolve(TableWithout({"/index.html"}).table, "/nowhere"), nullptr);
+}
+
+TEST(AssetServing, ArbitraryRequestPathsAnswerAnAssetOrThePage) {
+  const AssetServer server(probe());
+  std::mt19937 random(20260101);  // fixed seed: the same paths every run
+  std::uniform_int_distribution<int> length(0, 300), byte(0, 255);
+  for (int i = 0; i < 3000; ++i) {
+    std::string path(static_cast<std::size_t>(length(random)), '\0');
+    for (char& c : path) c = static_cast<char>(byte(random));
+    if (i % 2 == 0) path = "/" + path;
+    const Answer answer = server.serve(path);
+    ASSERT_EQ(answer.status, 200) << i;
+    if (answer.contentType.starts_with("text/html")) {
+      EXPECT_FALSE(answer.contentSecurityPolicy.empty()) << i;
+    }
+  }
 }
 
 TEST(AssetLookup, ContentTypesFollowTheExtension) {

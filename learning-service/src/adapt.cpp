@@ -113,6 +113,36 @@ struct Draft {
 
 }  // namespace
 
+namespace {
+
+// Drops "(...)" groups and "—...—" asides together with the space before them.
+std::string removeAsides(const std::string& s) {
+  static const std::string dash = "\xE2\x80\x94";
+  std::string out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t end = std::string::npos;
+    if (s[i] == '(') {
+      const std::size_t close = s.find(')', i);
+      const std::size_t nested = s.find('(', i + 1);
+      if (close != std::string::npos && (nested == std::string::npos || nested > close)) end = close + 1;
+    } else if (s.compare(i, dash.size(), dash) == 0) {
+      const std::size_t close = s.find(dash, i + dash.size());
+      if (close != std::string::npos) end = close + dash.size();
+    }
+    if (end == std::string::npos) {
+      out += s[i++];
+      continue;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::size_t maxSentenceWords(Band band) {
   switch (band) {
     case Band::Ages4to6: return 12;
@@ -127,10 +157,7 @@ std::string simplifySentence(std::string_view sentenceView, std::size_t maxWords
   std::string s = text::collapseWhitespace(sentenceView);
   if (maxWords == 0) return s;
   // Brackets and dash asides are the first to go for young readers.
-  static const std::regex brackets(R"(\s*\([^()]*\))");
-  static const std::regex dashes("\\s*\xE2\x80\x94[^\xE2]*\xE2\x80\x94");
-  s = std::regex_replace(s, brackets, "");
-  s = std::regex_replace(s, dashes, "");
+  s = removeAsides(s);
   if (const std::size_t semi = s.find(';'); semi != std::string::npos) s = s.substr(0, semi);
   if (const std::size_t dash = s.find(" \xE2\x80\x94 "); dash != std::string::npos) s = s.substr(0, dash);
   auto w = words(s);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <list>
 #include <mutex>
 #include <unordered_set>
 
@@ -120,6 +121,47 @@ const char* worldBadge(std::string_view world) {
   return it != badges.end() ? it->second : "\xF0\x9F\x93\x96 Encyclopedia";
 }
 
+// Finished answers by request: the same search or article for the same band is made once.
+class AnswerCache {
+ public:
+  explicit AnswerCache(std::size_t capacity) : capacity_(capacity) {}
+
+  std::optional<std::string> get(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    const auto it = index_.find(key);
+    if (it == index_.end()) return std::nullopt;
+    order_.splice(order_.begin(), order_, it->second);
+    return it->second->second;
+  }
+
+  void put(const std::string& key, std::string value) {
+    std::lock_guard lock(mutex_);
+    if (const auto it = index_.find(key); it != index_.end()) {
+      it->second->second = std::move(value);
+      order_.splice(order_.begin(), order_, it->second);
+      return;
+    }
+    order_.emplace_front(key, std::move(value));
+    index_[key] = order_.begin();
+    if (order_.size() > capacity_) {
+      index_.erase(order_.back().first);
+      order_.pop_back();
+    }
+  }
+
+ private:
+  std::size_t capacity_;
+  std::mutex mutex_;
+  std::list<std::pair<std::string, std::string>> order_;
+  std::unordered_map<std::string, std::list<std::pair<std::string, std::string>>::iterator> index_;
+};
+
+void sendCached(httplib::Response& res, const std::string& body) {
+  res.status = 200;
+  res.set_header("Cache-Control", "no-store");
+  res.set_content(body, "application/json; charset=utf-8");
+}
+
 }  // namespace
 
 struct LearningService::Impl {
@@ -130,6 +172,9 @@ struct LearningService::Impl {
   StaticHandler staticHandler;
   RateLimiter syncLimiter;
   std::mutex logMutex;
+  AnswerCache searchAnswers{2048};
+  AnswerCache readerAnswers{1024};
+  AnswerCache safeTitles{8192};
 
   Impl(const ContentLibrary& l, FamilyStore& s, const Shield& sh, ServiceConfig c)
       : library(l), store(s), shield(sh), config(std::move(c)), syncLimiter(config.syncBurst, config.syncPeriod) {}
@@ -146,9 +191,14 @@ struct LearningService::Impl {
     return mediaBase(req) + "/api/kid-media/" + library.packs()[pack].id + "/" + percentEncodePath(path);
   }
 
-  bool titleIsSafe(const std::string& title) const { return shield.check(title).allowed; }
+  bool titleIsSafe(const std::string& title) {
+    if (const auto known = safeTitles.get(title)) return *known == "1";
+    const bool safe = shield.check(title).allowed;
+    safeTitles.put(title, safe ? "1" : "0");
+    return safe;
+  }
 
-  json cardJson(const httplib::Request& req, const Card& card, Band band) const {
+  json cardJson(const httplib::Request& req, const Card& card, Band band) {
     std::string summary = card.summary;
     if (band == Band::Ages4to6 || band == Band::Ages7to9) {
       const auto sentences = pitchedSentences({card.summary}, band, band == Band::Ages4to6 ? 1 : 2);
@@ -168,7 +218,7 @@ struct LearningService::Impl {
   }
 
   json geoContext(const httplib::Request& req, const CountryProfile& country, std::string_view query, std::string_view lang,
-                  Band band) const {
+                  Band band) {
     const Discipline discipline = disciplineOf(query);
     json national = json::array();
     for (const auto& ref : library.search(country.name, lang, 3).hits)
@@ -208,6 +258,8 @@ struct LearningService::Impl {
     const ShieldVerdict verdict = shield.check(query, options);
     if (!verdict.allowed) return sendJson(res, 200, json{{"ok", true}, {"blocked", true}, {"verdict", toJson(verdict)}});
 
+    const std::string cacheKey = query + '\n' + lang + '\n' + std::string(bandId(band)) + '\n' + mediaBase(req);
+    if (const auto cached = searchAnswers.get(cacheKey)) return sendCached(res, *cached);
     const SearchOutcome outcome = library.search(query, lang, config.searchResults);
     json articles = json::array();
     json photos = json::array();
@@ -227,7 +279,9 @@ struct LearningService::Impl {
     json answer{{"ok", true}, {"query", query}, {"articles", articles}, {"photos", photos}};
     if (outcome.correctedTo) answer["correctedTo"] = *outcome.correctedTo;
     if (const CountryProfile* country = countryNamedIn(query)) answer["geoContext"] = geoContext(req, *country, query, lang, band);
-    sendJson(res, 200, answer);
+    std::string text = dump(answer);
+    searchAnswers.put(cacheKey, text);
+    sendCached(res, text);
   }
 
   json countryConnection(const ParsedArticle& article, const CountryProfile& country) const {
@@ -264,6 +318,10 @@ struct LearningService::Impl {
       return sendJson(res, 200, json{{"ok", true}, {"blocked", true}, {"verdict", toJson(verdict)}});
     const auto ref = library.find(slug, wikiLang.value_or(uiLang));
     if (!ref) return sendError(res, 404, "article not found");
+    const CountryProfile* country = countryCode ? countryByCode(*countryCode) : nullptr;
+    const std::string cacheKey = std::to_string(ref->pack) + '\n' + ref->path + '\n' + std::string(bandId(band)) + '\n' +
+                                 mediaBase(req) + '\n' + (country != nullptr ? country->code : "");
+    if (const auto cached = readerAnswers.get(cacheKey)) return sendCached(res, *cached);
     const auto article = library.article(*ref);
     if (!article) return sendError(res, 404, "article not found");
     if (const auto verdict = shield.check(article->title, {uiLang, {}, {}}); !verdict.allowed)
@@ -322,9 +380,10 @@ struct LearningService::Impl {
                 {"quiz", quiz},
                 {"sourceLabel", pack.title},
                 {"wikiLang", pack.language}};
-    if (countryCode)
-      if (const CountryProfile* country = countryByCode(*countryCode)) record["countryWorldConnection"] = countryConnection(*article, *country);
-    sendJson(res, 200, json{{"ok", true}, {"article", record}});
+    if (country != nullptr) record["countryWorldConnection"] = countryConnection(*article, *country);
+    std::string text = dump(json{{"ok", true}, {"article", record}});
+    readerAnswers.put(cacheKey, text);
+    sendCached(res, text);
   }
 
   void tutor(const httplib::Request& req, httplib::Response& res) {

@@ -22,6 +22,7 @@ struct ContentLibrary::Pack {
   std::mutex searchMutex;
   std::unique_ptr<zim::Searcher> searcher;
   std::unique_ptr<zim::SuggestionSearcher> suggester;
+  std::string mainPath;  // the welcome page: never a search result
 };
 
 struct ContentLibrary::Index {
@@ -111,7 +112,8 @@ std::string twoLetterLanguage(std::string_view zimLanguage) {
   return it != codes.end() ? it->second : (first.empty() ? "en" : first);
 }
 
-ContentLibrary::ContentLibrary(const std::vector<std::string>& files) : index_(std::make_unique<Index>()) {
+ContentLibrary::ContentLibrary(const std::vector<std::string>& files, std::size_t inMemoryLimit)
+    : index_(std::make_unique<Index>()) {
   for (const auto& file : files) {
     std::unique_ptr<Pack> pack;
     try {
@@ -134,7 +136,12 @@ ContentLibrary::ContentLibrary(const std::vector<std::string>& files) : index_(s
     if (info.title.empty()) info.title = file.substr(file.find_last_of('/') + 1);
     info.language = twoLetterLanguage(metadata("Language"));
     info.articleCount = pack->archive.getArticleCount();
-    info.indexedInMemory = info.articleCount <= kInMemoryLimit;
+    info.indexedInMemory = info.articleCount <= inMemoryLimit;
+    try {
+      pack->mainPath = pack->archive.getMainEntry().getItem(true).getPath();
+    } catch (const std::exception&) {
+      // a pack without a welcome page
+    }
     for (const auto& other : infos_)
       if (other.id == info.id) throw std::runtime_error("content pack " + file + " is given twice");
     packs_.push_back(std::move(pack));
@@ -145,12 +152,7 @@ ContentLibrary::ContentLibrary(const std::vector<std::string>& files) : index_(s
   Index& index = *index_;
   for (std::size_t p = 0; p < packs_.size(); ++p) {
     if (!infos_[p].indexedInMemory) continue;
-    std::string mainPath;
-    try {
-      mainPath = packs_[p]->archive.getMainEntry().getItem(true).getPath();
-    } catch (const std::exception&) {
-      // a pack without a welcome page
-    }
+    const std::string& mainPath = packs_[p]->mainPath;
     for (const zim::Entry& entry : packs_[p]->archive.iterByPath()) {
       if (entry.isRedirect() || entry.getPath() == mainPath) continue;
       zim::Item item = entry.getItem();
@@ -282,6 +284,7 @@ std::vector<ArticleRef> ContentLibrary::searchLarge(std::string_view query, std:
                    [&](std::size_t x, std::size_t y) { return (infos_[x].language != lang) < (infos_[y].language != lang); });
   const std::string q(query);
   auto addHit = [&](std::size_t p, const std::string& path) {
+    if (path == packs_[p]->mainPath) return;
     ArticleRef ref{p, path};
     if (hits.size() < limit && std::find(hits.begin(), hits.end(), ref) == hits.end()) hits.push_back(std::move(ref));
   };

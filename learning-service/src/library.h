@@ -57,7 +57,8 @@ class ContentLibrary {
  public:
   static constexpr std::size_t kInMemoryLimit = 5000;
 
-  explicit ContentLibrary(const std::vector<std::string>& files);
+  // Packs with at most inMemoryLimit articles are indexed in memory; larger ones use their own indexes.
+  explicit ContentLibrary(const std::vector<std::string>& files, std::size_t inMemoryLimit = kInMemoryLimit);
   ~ContentLibrary();
   ContentLibrary(const ContentLibrary&) = delete;
   ContentLibrary& operator=(const ContentLibrary&) = delete;

@@ -247,7 +247,12 @@ TEST(Endpoints, TelemetryIsStoredAndTheAccessLogKeepsNoQueries) {
   EXPECT_EQ(server.store().telemetryCount(), 1U);
   server.postJson("/api/kid-search", R"({"query":"privatequeryword"})");
   server.client().Get("/api/kid-family-sync?code=OK-AAAA-BBBB");
-  const auto lines = server.logLines();
+  // A line is written after its answer has gone out.
+  auto lines = server.logLines();
+  for (int i = 0; i < 200 && lines.size() < 3; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    lines = server.logLines();
+  }
   ASSERT_GE(lines.size(), 3U);
   for (const auto& line : lines) {
     EXPECT_EQ(line.find("privatequeryword"), std::string::npos) << line;

@@ -82,6 +82,27 @@ TEST(Library, ServesImagesOnly) {
   EXPECT_FALSE(fixture().media(std::string(32, '0'), "images/bee.svg").has_value());
 }
 
+TEST(Library, SearchesLargePacksThroughTheirOwnIndexes) {
+  // As for an encyclopedia pack: nothing is read at start; the pack's title and full-text indexes answer.
+  const ContentLibrary large({testing::fixturePack()}, 0);
+  EXPECT_FALSE(large.packs()[0].indexedInMemory);
+  EXPECT_TRUE(large.indexedArticles().empty());
+  auto first = [&](const std::string& query) {
+    const auto hits = large.search(query, "en", 5).hits;
+    return hits.empty() ? std::string() : large.card(hits.front())->title;
+  };
+  EXPECT_EQ(first("Honey"), "Honey bee");   // title index
+  EXPECT_EQ(first("pollination"), "Honey bee");  // full text only
+  EXPECT_EQ(first("Armstrong"), "Moon");
+  EXPECT_TRUE(large.search("zzzz qqqq", "en", 5).hits.empty());
+  const auto ref = large.find("Volcano", "fr");
+  ASSERT_TRUE(ref.has_value());
+  const auto card = large.card(*ref);
+  EXPECT_EQ(card->title, "Volcano");
+  EXPECT_EQ(card->summary, "A volcano is an opening in the Earth's crust where hot melted rock comes out.");
+  EXPECT_EQ(card->figures.front().path, "images/volcano.svg");
+}
+
 TEST(Adapt, SimplifiesSentencesForYoungReaders) {
   EXPECT_EQ(simplifySentence("Lava is hot (very hot) and it glows; it cools into rock.", 12), "Lava is hot and it glows.");
   EXPECT_EQ(simplifySentence("Farmers grow grapes on the slopes, because the ash makes the soil rich and soft for roots.", 12),

@@ -182,10 +182,13 @@ std::string simplifySentence(std::string_view sentenceView, std::size_t maxWords
 std::vector<std::string> pitchedSentences(const std::vector<std::string>& paragraphs, Band band, std::size_t count) {
   std::vector<std::string> out;
   const std::size_t limit = maxSentenceWords(band);
+  bool opening = true;
   for (const auto& paragraph : paragraphs) {
     for (const auto& sentence : text::splitSentences(paragraph)) {
       if (out.size() == count) return out;
-      std::string simple = simplifySentence(sentence, limit);
+      // The opening sentence usually says what the topic is: it may run half as long again.
+      std::string simple = simplifySentence(sentence, opening && limit > 0 ? limit + limit / 2 : limit);
+      opening = false;
       if (!simple.empty() && text::wordCount(simple) >= 3) out.push_back(std::move(simple));
     }
   }

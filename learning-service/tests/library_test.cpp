@@ -118,7 +118,11 @@ TEST(Adapt, IntroIsShorterAndSimplerForYoungerBands) {
   const std::string old = ageTailoredIntro(*volcano, Band::Ages13to16);
   ASSERT_FALSE(young.empty());
   EXPECT_LT(text::wordCount(young), text::wordCount(old));
-  for (const auto& sentence : text::splitSentences(young)) EXPECT_LE(text::wordCount(sentence), 12U) << sentence;
+  const auto sentences = text::splitSentences(young);
+  ASSERT_GE(sentences.size(), 2U);
+  EXPECT_EQ(sentences.front().rfind("A volcano is", 0), 0U);  // the defining sentence leads, at most half as long again
+  EXPECT_LE(text::wordCount(sentences.front()), 18U);
+  for (std::size_t i = 1; i < sentences.size(); ++i) EXPECT_LE(text::wordCount(sentences[i]), 12U) << sentences[i];
   EXPECT_EQ(young.find('('), std::string::npos);
   EXPECT_NE(old.find("(about five times hotter than an oven)"), std::string::npos);
 }

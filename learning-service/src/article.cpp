@@ -158,6 +158,7 @@ class Walker {
     if (tag == GUMBO_TAG_FIGURE || (tag == GUMBO_TAG_DIV && (hasClass(node, "thumb") || hasClass(node, "thumbinner"))))
       return readFigure(node, depth);
     if (tag == GUMBO_TAG_IMG) return addImage(node, "");
+    if ((tag == GUMBO_TAG_UL || tag == GUMBO_TAG_OL) && !backMatter_) return readList(node, depth);
     if (tag == GUMBO_TAG_P || tag == GUMBO_TAG_LI || tag == GUMBO_TAG_BLOCKQUOTE || tag == GUMBO_TAG_DD) {
       if (backMatter_) return;
       collectLinks(node, depth);
@@ -196,6 +197,25 @@ class Walker {
         }
       }
     });
+  }
+
+  // A list that completes the paragraph before it ("...these plates:") joins that paragraph;
+  // any other list gives one paragraph per item.
+  void readList(const GumboNode* list, int depth) {
+    std::vector<std::string> items;
+    forChildren(list, [&](const GumboNode* c) {
+      if (tagOf(c) != GUMBO_TAG_LI) return;
+      collectLinks(c, depth + 1);
+      collectImages(c, depth + 1);
+      std::string item = textOf(c);
+      if (!item.empty()) items.push_back(std::move(item));
+    });
+    auto& paragraphs = article_.sections.empty() ? article_.lead : article_.sections.back().paragraphs;
+    if (!paragraphs.empty() && text::endsWith(paragraphs.back(), ":")) {
+      for (const auto& item : items) paragraphs.back() += " " + item;
+      return;
+    }
+    for (auto& item : items) addParagraph(std::move(item));
   }
 
   void startSection(std::string heading) {

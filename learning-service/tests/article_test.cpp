@@ -27,6 +27,7 @@ TEST(Article, ReadsTheStarterFormat) {
 <figure><img src="images/bee.svg" alt="A bee"><figcaption>A worker bee.</figcaption></figure>
 <p>Honey bees live in big families.</p><p>They   make honey from nectar.</p>
 <section><h2>Making honey</h2><p>Workers visit <a href="Flower">flowers</a> every day.</p>
+<p>A hive holds three kinds of bee:</p><ul><li>one queen;</li><li>many workers.</li></ul><ol><li>Bees dance to share news.</li></ol>
 <figure><img src="images/hive.svg" alt="A hive"></figure></section>
 <section class="glossary"><h2>Words to know</h2><dl><dt>nectar</dt><dd>a sweet liquid</dd><dt>hive</dt><dd>a bee home</dd></dl></section>
 <section class="see-also"><h2>Explore more</h2><ul><li><a href="Butterfly">Butterfly</a></li></ul></section>
@@ -39,7 +40,9 @@ TEST(Article, ReadsTheStarterFormat) {
   EXPECT_EQ(a.lead, (std::vector<std::string>{"Honey bees live in big families.", "They make honey from nectar."}));
   ASSERT_EQ(a.sections.size(), 1U);  // glossary and see-also are not chapters
   EXPECT_EQ(a.sections[0].heading, "Making honey");
-  EXPECT_EQ(a.sections[0].paragraphs, (std::vector<std::string>{"Workers visit flowers every day."}));
+  EXPECT_EQ(a.sections[0].paragraphs, (std::vector<std::string>{"Workers visit flowers every day.",
+                                                                 "A hive holds three kinds of bee: one queen; many workers.",
+                                                                 "Bees dance to share news."}));
   ASSERT_EQ(a.figures.size(), 2U);
   EXPECT_EQ(a.figures[0].path, "images/bee.svg");
   EXPECT_EQ(a.figures[0].caption, "A worker bee.");

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     const orvane::ContentLibrary library(content);
     orvane::FamilyStore store(options.dataDir.empty() ? orvane::defaultDataDir() : options.dataDir);
     orvane::ServiceConfig config;
+    config.publicOrigin = options.publicOrigin;
     if (!options.quiet) config.accessLog = [](const std::string& line) { std::cerr << line << '\n'; };
     orvane::LearningService service(library, store, orvane::Shield::builtIn(), config);
 #ifdef ORVANE_WEB_EDITION

@@ -16,6 +16,9 @@ const char* const kUsage =
     "  --content FILE   a content pack (ZIM file); repeat for several (default: the starter pack)\n"
     "  --data DIR       folder of the SQLite files, created when missing\n"
     "                   (default: $XDG_DATA_HOME/orvane-kids/learning-service)\n"
+    "  --public-origin URL\n"
+    "                   the origin the desktop host reaches this service at, used in the image\n"
+    "                   addresses it is sent (default: http:// and the request's Host)\n"
     "  --quiet          no access log\n"
     "  --help           show this text\n"
     "\n"
@@ -41,12 +44,20 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       options.help = true;
     } else if (name == "--quiet") {
       options.quiet = true;
-    } else if (name == "--address" || name == "--port" || name == "--content" || name == "--data") {
+    } else if (name == "--address" || name == "--port" || name == "--content" || name == "--data" ||
+               name == "--public-origin") {
       const auto v = value();
       if (!v || v->empty()) return {std::nullopt, name + " needs a value"};
       if (name == "--address") options.address = *v;
       if (name == "--content") options.content.push_back(*v);
       if (name == "--data") options.dataDir = *v;
+      if (name == "--public-origin") {
+        std::string origin = *v;
+        while (!origin.empty() && origin.back() == '/') origin.pop_back();
+        if (origin.rfind("http://", 0) != 0 && origin.rfind("https://", 0) != 0)
+          return {std::nullopt, "--public-origin must start with http:// or https://"};
+        options.publicOrigin = origin;
+      }
       if (name == "--port") {
         char* end = nullptr;
         const long port = std::strtol(v->c_str(), &end, 10);

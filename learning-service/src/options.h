@@ -12,6 +12,7 @@ struct Options {
   int port = 8787;
   std::vector<std::string> content;  // empty: the starter pack
   std::string dataDir;               // empty: the user's data folder
+  std::string publicOrigin;          // empty: from each request's Host
   bool quiet = false;
   bool help = false;
 };

@@ -183,6 +183,7 @@ struct LearningService::Impl {
   // for the web edition so that it works behind any proxy.
   std::string mediaBase(const httplib::Request& req) const {
     if (req.get_header_value("Origin") != config.hostOrigin) return {};
+    if (!config.publicOrigin.empty()) return config.publicOrigin;
     const std::string host = req.get_header_value("Host");
     return validHostHeader(host) ? "http://" + host : std::string();
   }
@@ -549,8 +550,10 @@ void LearningService::configure(httplib::Server& server) {
   server.set_pre_routing_handler([&impl](const httplib::Request& req, httplib::Response& res) {
     if (req.path.rfind("/api/", 0) != 0) return httplib::Server::HandlerResponse::Unhandled;
     const std::string origin = req.get_header_value("Origin");
-    const std::string self = "http://" + req.get_header_value("Host");
-    if (origin.empty() || origin == self) return httplib::Server::HandlerResponse::Unhandled;
+    // Same origin: the web edition's own page, directly or behind a TLS proxy.
+    const std::string host = req.get_header_value("Host");
+    if (origin.empty() || origin == "http://" + host || origin == "https://" + host)
+      return httplib::Server::HandlerResponse::Unhandled;
     if (origin != impl.config.hostOrigin) {
       sendError(res, 403, "origin not allowed");
       return httplib::Server::HandlerResponse::Handled;

@@ -18,6 +18,9 @@ namespace orvane {
 struct ServiceConfig {
   // The desktop host's private origin: the only foreign origin the service answers.
   std::string hostOrigin = "orvanekids://app";
+  // The origin the desktop host reaches this service at, for the image addresses it is given;
+  // empty: "http://" and the request's Host.
+  std::string publicOrigin;
   std::size_t maxBodyBytes = 64 * 1024;
   std::size_t maxVaultBytes = 256 * 1024;
   std::size_t syncBurst = 20;  // family-code look-ups per client address...

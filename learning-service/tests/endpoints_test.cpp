@@ -195,12 +195,24 @@ TEST(Endpoints, CrossOriginOnlyForTheDesktopHost) {
     EXPECT_EQ(p->status, 403) << origin;
     EXPECT_FALSE(p->has_header("Access-Control-Allow-Origin")) << origin;
   }
-  // The web edition's own page is same-origin.
-  const auto same = server.postJson("/api/kid-search", R"({"query":"moon"})",
-                                    {{"Origin", "http://127.0.0.1:" + std::to_string(server.port())}});
-  ASSERT_TRUE(same);
-  EXPECT_EQ(same->status, 200);
-  EXPECT_FALSE(same->has_header("Access-Control-Allow-Origin"));
+  // The web edition's own page is same-origin, also behind a TLS proxy.
+  for (const std::string scheme : {"http://", "https://"}) {
+    const auto same = server.postJson("/api/kid-search", R"({"query":"moon"})",
+                                      {{"Origin", scheme + "127.0.0.1:" + std::to_string(server.port())}});
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->status, 200) << scheme;
+    EXPECT_FALSE(same->has_header("Access-Control-Allow-Origin"));
+  }
+}
+
+TEST(Endpoints, ImageAddressesUseThePublicOriginWhenSet) {
+  ServiceConfig config;
+  config.publicOrigin = "https://learn.example.org";
+  TestServer server(config);
+  const auto r = server.postJson("/api/kid-search", R"({"query":"volcano"})", {{"Origin", "orvanekids://app"}});
+  ASSERT_TRUE(r);
+  const std::string thumbnail = bodyOf(r)["articles"][0]["thumbnail"];
+  EXPECT_EQ(thumbnail.rfind("https://learn.example.org/api/kid-media/", 0), 0U) << thumbnail;
 }
 
 TEST(Endpoints, FamilySyncRoundTripAndLimits) {

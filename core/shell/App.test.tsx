@@ -32,7 +32,8 @@ describe('App shell', () => {
 
     expect(screen.queryByRole('region', { name: /Choose Any of 18/ })).toBeNull();
     expect(eighteen().getAttribute('aria-pressed')).toBe('true');
-    expect(document.documentElement.lang).toBe('de');
+    expect(document.querySelector('.app')?.getAttribute('lang')).toBe('de');
+    expect(document.documentElement.lang).not.toBe('de');
   });
 
   it('labels the eleven modes in the chosen language, with the passport count', () => {

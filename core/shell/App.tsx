@@ -61,9 +61,9 @@ export function App({ services, modeViews = {}, exploreSlots = {}, dialogs = {} 
   useEffect(() => () => readAloud.stopSpeaking(), [readAloud]);
   const loaders = useMemo(() => ({ ...coreModeViews, ...modeViews }), [modeViews]);
 
-  // The whole page, not just this tree, runs in the language's direction.
+  // The whole page, not just this tree, runs in the language's direction. The document keeps
+  // lang="en"; the shell's root carries the interface language for assistive technology.
   useLayoutEffect(() => {
-    document.documentElement.lang = view.language.code;
     document.documentElement.dir = view.language.dir;
   }, [view.language]);
 

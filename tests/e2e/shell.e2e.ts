@@ -17,7 +17,8 @@ describe('the app shell in a real browser', () => {
 
     await page.getByRole('button', { name: 'عربي' }).click();
     await expect.poll(() => html.getAttribute('dir')).toBe('rtl');
-    await expect(html.getAttribute('lang')).resolves.toBe('ar');
+    await expect(page.locator('.app').getAttribute('lang')).resolves.toBe('ar');
+    await expect(html.getAttribute('lang')).resolves.toBe('en');
     // The header really lays out from the right: the home button sits right of the tools.
     const home = await page.locator('.home-button').boundingBox();
     const tools = await page.locator('.header-tools').boundingBox();
@@ -42,7 +43,7 @@ describe('the app shell in a real browser', () => {
     await page.getByRole('button', { name: /^📚/ }).click();
     await expect(page.locator('.band-button[data-band="13-16"]').getAttribute('aria-pressed')).resolves.toBe('true');
     await expect(page.locator('.band-button[data-band="7-9"]').getAttribute('aria-pressed')).resolves.toBe('false');
-    await expect(page.locator('html').getAttribute('lang')).resolves.toBe('fr');
+    await expect(page.locator('.app').getAttribute('lang')).resolves.toBe('fr');
     const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('orvanekids_parent_settings_v4') ?? '{}'));
     expect(stored).toMatchObject({ ageGroup: '13-16' });
     await context.close();

@@ -427,29 +427,25 @@ std::vector<std::string> focusedSentences(std::string_view passage, std::string_
   return out;
 }
 
-std::vector<Passage> bestPassages(const std::vector<Passage>& candidates, std::string_view question, std::size_t count) {
+std::vector<Passage> bestPassages(const std::vector<Passage>& candidates, std::string_view question, std::size_t count,
+                                  const std::function<double(const std::string&)>& rarity) {
   const auto queryTerms = text::searchTerms(question, true);
   const std::unordered_set<std::string> wanted(queryTerms.begin(), queryTerms.end());
   if (wanted.empty()) return {};
-  // Rarer words weigh more: a word found in every passage says little.
-  std::unordered_map<std::string, std::size_t> df;
-  std::vector<std::unordered_set<std::string>> passageTerms;
-  for (const auto& c : candidates) {
-    std::unordered_set<std::string> terms;
-    for (auto& t : text::searchTerms(c.heading + " " + c.text, true))
-      if (wanted.count(t)) terms.insert(std::move(t));
-    for (const auto& t : terms) ++df[t];
-    passageTerms.push_back(std::move(terms));
-  }
+  double total = 0;
+  std::unordered_map<std::string, double> weight;
+  for (const auto& t : wanted) total += weight[t] = rarity ? rarity(t) : 1.0;
+  if (total <= 0) return {};
   std::vector<std::pair<double, std::size_t>> scored;
-  const auto n = static_cast<double>(candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    double score = 0;
-    for (const auto& t : passageTerms[i]) score += std::log(1.0 + n / static_cast<double>(df[t]));
-    if (score <= 0) continue;
-    score *= static_cast<double>(passageTerms[i].size()) / static_cast<double>(wanted.size());
-    score -= static_cast<double>(i) * 1e-6;  // ties keep the article's own order
-    scored.emplace_back(score, i);
+    std::unordered_set<std::string> found;
+    for (auto& t : text::searchTerms(candidates[i].heading + " " + candidates[i].text, true))
+      if (wanted.count(t)) found.insert(std::move(t));
+    double covered = 0;
+    for (const auto& t : found) covered += weight[t];
+    // A passage that holds only the question's ordinary words does not answer it.
+    if (covered / total < kMinimumCoverage) continue;
+    scored.emplace_back(covered / total - static_cast<double>(i) * 1e-9, i);  // ties keep the articles' order
   }
   std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<Passage> out;

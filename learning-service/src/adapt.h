@@ -57,7 +57,10 @@ struct Passage {
 // kept in the passage's order.
 std::vector<std::string> focusedSentences(std::string_view passage, std::string_view question, Band band, std::size_t count);
 
-// The passages best answering a question, best first: each holds most of the question's words.
-std::vector<Passage> bestPassages(const std::vector<Passage>& candidates, std::string_view question, std::size_t count);
+// The passages best answering a question, best first. Each question word weighs its rarity
+// (how few articles hold it); a passage must hold at least kMinimumCoverage of the total weight.
+inline constexpr double kMinimumCoverage = 0.5;
+std::vector<Passage> bestPassages(const std::vector<Passage>& candidates, std::string_view question, std::size_t count,
+                                  const std::function<double(const std::string&)>& rarity = {});
 
 }  // namespace orvane

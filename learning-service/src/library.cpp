@@ -259,9 +259,10 @@ std::vector<ArticleRef> ContentLibrary::searchIndex(const std::vector<std::strin
   ranked.reserve(scored.size());
   for (auto& [doc, s] : scored) ranked.push_back(s);
   auto langMismatch = [&](uint32_t doc) { return infos_[index.docs[doc]->ref.pack].language != lang ? 1 : 0; };
+  // Within a tier the text score decides, scaled by the share of the query's words matched.
+  for (auto& s : ranked) s.score *= static_cast<float>(s.matched) / static_cast<float>(std::max(uniqueTerms, 1));
   std::sort(ranked.begin(), ranked.end(), [&](const Scored& x, const Scored& y) {
     if (x.tier != y.tier) return x.tier < y.tier;
-    if (x.matched != y.matched) return x.matched > y.matched;
     if (langMismatch(x.doc) != langMismatch(y.doc)) return langMismatch(x.doc) < langMismatch(y.doc);
     if (x.score != y.score) return x.score > y.score;
     return x.doc < y.doc;
@@ -370,6 +371,14 @@ std::optional<ArticleRef> ContentLibrary::find(std::string_view slugView, std::s
   const auto& exact = index_->exactTitles;
   if (const auto it = exact.find(joinFolded(title)); it != exact.end()) return index_->docs[it->second]->ref;
   return std::nullopt;
+}
+
+double ContentLibrary::rarity(const std::string& term) const {
+  const auto n = static_cast<double>(index_->docs.size());
+  if (n == 0) return 1.0;
+  const auto it = index_->postings.find(term);
+  const double df = it == index_->postings.end() ? 0.0 : static_cast<double>(it->second.size());
+  return std::log(1.0 + (n + 1.0) / (df + 0.5));
 }
 
 std::shared_ptr<const ParsedArticle> ContentLibrary::load(const ArticleRef& ref) const {

@@ -75,6 +75,10 @@ class ContentLibrary {
   std::optional<ArticleRef> find(std::string_view slug, std::string_view lang) const;
 
   std::shared_ptr<const ParsedArticle> article(const ArticleRef& ref) const;
+
+  // How telling a search term is: the inverse document frequency over the in-memory packs
+  // (a term no article holds is the rarest); 1 for every term when nothing is in memory.
+  double rarity(const std::string& term) const;
   std::shared_ptr<const Card> card(const ArticleRef& ref) const;
 
   // Images only: pack HTML is never served as a page of this origin.

@@ -411,7 +411,8 @@ struct LearningService::Impl {
     const std::size_t sentencesEach = band == Band::Ages4to6 ? 2 : (band == Band::Ages7to9 ? 3 : (band == Band::Ages10to12 ? 4 : 6));
     json paragraphs = json::array();
     std::vector<Passage> used;
-    for (const auto& passage : bestPassages(candidates, question, wanted)) {
+    const auto rarity = [this](const std::string& term) { return library.rarity(term); };
+    for (const auto& passage : bestPassages(candidates, question, wanted, rarity)) {
       std::string paragraph;
       for (const auto& s : focusedSentences(passage.text, question, band, sentencesEach)) paragraph += (paragraph.empty() ? "" : " ") + s;
       if (paragraph.empty()) continue;
@@ -538,7 +539,7 @@ void LearningService::configure(httplib::Server& server) {
   Impl& impl = *impl_;
   server.set_tcp_nodelay(true);
   server.set_keep_alive_max_count(100000);
-  server.set_keep_alive_timeout(5);
+  server.set_keep_alive_timeout(3);
   server.set_read_timeout(5);
   server.set_write_timeout(5);
   server.set_payload_max_length(impl.config.maxVaultBytes + 64 * 1024);

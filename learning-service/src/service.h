@@ -26,7 +26,9 @@ struct ServiceConfig {
   std::size_t syncBurst = 20;  // family-code look-ups per client address...
   std::chrono::seconds syncPeriod{600};  // ...refilled over this period
   std::size_t searchResults = 12;
-  std::size_t threads = 32;
+  // One thread per open connection (cpp-httplib's model): idle keep-alive connections hold one
+  // for at most the keep-alive time-out.
+  std::size_t threads = 64;
   // Where access log lines go; no line carries a query, a body or a client address.
   std::function<void(const std::string&)> accessLog;
 };

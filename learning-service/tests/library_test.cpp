@@ -177,6 +177,11 @@ TEST(Adapt, TutorPassagesHoldTheQuestionsWords) {
   ASSERT_FALSE(best.empty());
   EXPECT_EQ(best.front().heading, "How a volcano erupts");
   EXPECT_TRUE(bestPassages(passages, "the of and", 2).empty());
+  // Ordinary words alone do not answer a question whose telling word no passage holds.
+  const auto rarity = [](const std::string& term) { return term == "dna" ? 5.0 : 1.0; };
+  const std::vector<Passage> bones = {{"Bones", "", "Living cells store calcium inside bones."}};
+  EXPECT_TRUE(bestPassages(bones, "How does DNA store instructions in living cells?", 2, rarity).empty());
+  EXPECT_EQ(bestPassages(bones, "How do bones store calcium?", 2, rarity).size(), 1U);
 }
 
 }  // namespace orvane

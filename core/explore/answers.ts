@@ -4,6 +4,14 @@ import type { ArticleCard, ArticleRecord, ForeignComparison, GeoContext, PhotoCa
 
 /** Service answers are read defensively: a malformed part is dropped, never shown half-built. */
 
+/** Turns a media address the service gave as a path into one the page can load (see `serviceUrl`). */
+export type ResolveMedia = (address: string) => string;
+const asIs: ResolveMedia = (address) => address;
+const media = (value: unknown, resolve: ResolveMedia): string | null => {
+  const address = optionalText(value);
+  return address === null ? null : resolve(address);
+};
+
 const text = (value: unknown): string => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : '');
 const optionalText = (value: unknown): string | null => (typeof value === 'string' && value !== '' ? value : null);
 const objects = (value: unknown): PlainObject[] => (Array.isArray(value) ? value.filter(isPlainObject) : []);
@@ -21,27 +29,27 @@ export function refusalIn(answer: unknown): ShieldVerdict | null {
   };
 }
 
-export function articleCards(value: unknown): ArticleCard[] {
+export function articleCards(value: unknown, resolve: ResolveMedia = asIs): ArticleCard[] {
   return objects(value)
     .filter((c) => typeof c.title === 'string')
     .map((c, i) => ({
       id: text(c.id) || `card_${i}`,
       title: text(c.title),
       summary: text(c.summary),
-      thumbnail: optionalText(c.thumbnail),
+      thumbnail: media(c.thumbnail, resolve),
       badge: text(c.badge),
       wikiSlug: text(c.wikiSlug) || text(c.title).replaceAll(' ', '_'),
       wikiLang: text(c.wikiLang),
     }));
 }
 
-export function photoCards(value: unknown): PhotoCard[] {
+export function photoCards(value: unknown, resolve: ResolveMedia = asIs): PhotoCard[] {
   return objects(value)
     .filter((p) => typeof p.imageUrl === 'string' && p.imageUrl !== '')
-    .map((p, i) => ({ id: text(p.id) || `photo_${i}`, imageUrl: text(p.imageUrl), title: text(p.title), caption: text(p.caption) }));
+    .map((p, i) => ({ id: text(p.id) || `photo_${i}`, imageUrl: resolve(text(p.imageUrl)), title: text(p.title), caption: text(p.caption) }));
 }
 
-export function geoContext(value: unknown): GeoContext | null {
+export function geoContext(value: unknown, resolve: ResolveMedia = asIs): GeoContext | null {
   if (!isPlainObject(value)) return null;
   const comparisons: ForeignComparison[] = objects(value.foreignComparisons).map((f) => ({
     flag: text(f.flag),
@@ -59,12 +67,12 @@ export function geoContext(value: unknown): GeoContext | null {
     disciplineLabel: text(value.disciplineLabel),
     nationalSystemTitle: text(value.nationalSystemTitle),
     nationalSystemSummary: text(value.nationalSystemSummary),
-    nationalArticles: articleCards(value.nationalArticles),
+    nationalArticles: articleCards(value.nationalArticles, resolve),
     foreignComparisons: comparisons,
   };
 }
 
-export function articleRecord(value: unknown): ArticleRecord | null {
+export function articleRecord(value: unknown, resolve: ResolveMedia = asIs): ArticleRecord | null {
   if (!isPlainObject(value) || typeof value.title !== 'string') return null;
   const connection = isPlainObject(value.countryWorldConnection) ? value.countryWorldConnection : null;
   const quiz = objects(value.quiz)
@@ -87,11 +95,11 @@ export function articleRecord(value: unknown): ArticleRecord | null {
         }
       : {}),
     chapters: objects(value.chapters).map((c) => ({ heading: text(c.heading), paragraphs: texts(c.paragraphs) })),
-    thumbnail: optionalText(value.thumbnail),
+    thumbnail: media(value.thumbnail, resolve),
     glossary: objects(value.glossary).map((g) => ({ term: text(g.term), definition: text(g.definition) })),
     galleryPhotos: objects(value.galleryPhotos)
       .filter((g) => typeof g.url === 'string')
-      .map((g) => ({ url: text(g.url), caption: text(g.caption) })),
+      .map((g) => ({ url: resolve(text(g.url)), caption: text(g.caption) })),
     relatedTopics: texts(value.relatedTopics),
     quiz,
     ...optional('sourceLabel', optionalText(value.sourceLabel)),

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { initialRootState, type RootState } from '../state/rootState';
+import { articleCards, photoCards } from './answers';
 import { blockedAttempt, withBlockedAttempt, withHistoryEntry } from './logs';
 import { closeTab, openNewTab, selectTab } from './tabs';
 import { reduceWebAddress } from './webAddress';
@@ -79,5 +80,19 @@ describe('tabs', () => {
     const next = closeTab(busy, busy.tabs[0]!.id, 5000);
     expect(next.tabs).toEqual([expect.objectContaining({ id: 'tab_5000_1', label: 'Academy Tab 1', activeQuery: '' })]);
     expect(next.activeTabId).toBe('tab_5000_1');
+  });
+});
+
+describe('service answers', () => {
+  it('puts the service origin in front of media paths and drops malformed cards', () => {
+    const resolve = (path: string) => `http://127.0.0.1:8787${path}`;
+    expect(
+      articleCards([{ title: 'Moon', thumbnail: '/api/kid-media/p/moon.svg', wikiSlug: 'Moon' }, { summary: 'no title' }, null], resolve),
+    ).toEqual([
+      { id: 'card_0', title: 'Moon', summary: '', thumbnail: 'http://127.0.0.1:8787/api/kid-media/p/moon.svg', badge: '', wikiSlug: 'Moon', wikiLang: '' },
+    ]);
+    expect(photoCards([{ imageUrl: '' }, { imageUrl: '/a.svg', title: 'A' }], resolve).map((p) => p.imageUrl)).toEqual([
+      'http://127.0.0.1:8787/a.svg',
+    ]);
   });
 });

@@ -44,6 +44,8 @@ export interface ExploreOperations {
 export function createExploreOperations(deps: ExploreDeps): ExploreOperations {
   const { store, service } = deps;
   const now = () => store.clock();
+  // The service names its own media by path; inside the desktop host that path needs its origin.
+  const resolveMedia = (address: string): string => (address.startsWith('/') && !address.startsWith('//') ? service.url(address) : address);
 
   const recordBlockedAttempt = (input: string, verdict: ShieldVerdict, report = false): void => {
     if (!verdict.category) return;
@@ -118,7 +120,7 @@ export function createExploreOperations(deps: ExploreDeps): ExploreOperations {
       recordBlockedAttempt(trimmed, refusal, false);
     } else if (answer !== undefined && typeof answer === 'object' && answer !== null) {
       const result = answer as Record<string, unknown>;
-      const geo = geoContext(result.geoContext);
+      const geo = geoContext(result.geoContext, resolveMedia);
       store.update((s) =>
         changeTab(
           geo?.countryCode
@@ -127,8 +129,8 @@ export function createExploreOperations(deps: ExploreDeps): ExploreOperations {
           tabId,
           (tab) => ({
             ...tab,
-            articles: articleCards(result.articles),
-            photos: photoCards(result.photos),
+            articles: articleCards(result.articles, resolveMedia),
+            photos: photoCards(result.photos, resolveMedia),
             geoContext: geo,
             correctedTo: typeof result.correctedTo === 'string' && result.correctedTo !== '' ? result.correctedTo : null,
           }),
@@ -152,7 +154,7 @@ export function createExploreOperations(deps: ExploreDeps): ExploreOperations {
       countryCode: (target.country ?? state.countryOverride) || undefined,
     });
     const refusal = refusalIn(answer);
-    const article = refusal ? null : articleRecord((answer as Record<string, unknown> | undefined)?.article);
+    const article = refusal ? null : articleRecord((answer as Record<string, unknown> | undefined)?.article, resolveMedia);
     store.update((s) => {
       const loaded = { ...s, articleLoading: false };
       if (refusal) return { ...loaded, safetyNotice: refusal };

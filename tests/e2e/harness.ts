@@ -1,10 +1,13 @@
-import { existsSync } from 'node:fs';
+import { spawn, type ChildProcess } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
-import { preview, type PreviewServer } from 'vite';
 
 const repoRoot = fileURLToPath(new URL('../..', import.meta.url));
-const builtInterface = `${repoRoot}build/web`;
+export const serviceBinary = join(repoRoot, 'build/cpp/learning-service/orvane-learning-service');
 
 export const chromiumFlags = [
   '--headless',
@@ -23,25 +26,55 @@ export interface Harness {
   close(): Promise<void>;
 }
 
-/** Serves build/web on a free loopback port and starts Debian's chromium. */
-export async function startHarness(): Promise<Harness> {
-  if (!existsSync(`${builtInterface}/index.html`)) throw new Error('build/web is missing: run `npm run build` first');
-  const server: PreviewServer = await preview({
-    root: `${repoRoot}web`,
-    configFile: false,
-    logLevel: 'silent',
-    build: { outDir: builtInterface },
-    preview: { host: '127.0.0.1', port: 0, strictPort: false, open: false },
+export interface ServiceProcess {
+  baseUrl: string;
+  stop(): Promise<void>;
+}
+
+/**
+ * Starts the real Learning Service with its starter pack on a free loopback port and a fresh
+ * data folder; it serves the packaged interface too, so the browser talks to one origin.
+ */
+export async function startService(): Promise<ServiceProcess> {
+  if (!existsSync(serviceBinary)) throw new Error(`${serviceBinary} is missing: build the C++ targets first`);
+  const dataDir = mkdtempSync(join(tmpdir(), 'orvane-e2e-'));
+  const child: ChildProcess = spawn(serviceBinary, ['--address', '127.0.0.1', '--port', '0', '--data', dataDir, '--quiet'], {
+    stdio: ['ignore', 'pipe', 'inherit'],
   });
-  const address = server.httpServer.address();
-  if (address === null || typeof address === 'string') throw new Error('preview server has no port');
+  const baseUrl = await new Promise<string>((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('the Learning Service did not start within 30 s')), 30_000);
+    child.once('exit', (code) => reject(new Error(`the Learning Service exited with ${code}`)));
+    createInterface({ input: child.stdout! }).on('line', (line) => {
+      const match = /listening on (http:\/\/[^\s]+\/)/.exec(line);
+      if (match?.[1]) {
+        clearTimeout(timer);
+        resolve(match[1]);
+      }
+    });
+  });
+  return {
+    baseUrl,
+    async stop() {
+      if (child.exitCode === null) {
+        const exited = new Promise((resolve) => child.once('exit', resolve));
+        child.kill('SIGTERM');
+        await exited;
+      }
+      rmSync(dataDir, { recursive: true, force: true });
+    },
+  };
+}
+
+/** The real Learning Service on loopback and Debian's chromium. */
+export async function startHarness(): Promise<Harness> {
+  const service = await startService();
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumFlags });
   return {
-    baseUrl: `http://127.0.0.1:${address.port}/`,
+    baseUrl: service.baseUrl,
     browser,
     async close() {
       await browser.close();
-      await server.close();
+      await service.stop();
     },
   };
 }

@@ -39,4 +39,6 @@ std::string normalizeLanguage(std::string_view code) {
   return "en";
 }
 
+std::string primaryWiki(std::string_view language) { return language == "tzm" ? "kab" : std::string(language); }
+
 }  // namespace orvane

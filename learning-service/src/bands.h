@@ -16,4 +16,7 @@ std::string_view bandShortLabel(Band band);
 // One of the 18 interface language codes; anything else is "en".
 std::string normalizeLanguage(std::string_view code);
 
+// The encyclopedia edition an interface language reads from ("tzm" reads Kabyle, "kab").
+std::string primaryWiki(std::string_view language);
+
 }  // namespace orvane

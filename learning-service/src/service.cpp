@@ -222,7 +222,7 @@ struct LearningService::Impl {
                   Band band) {
     const Discipline discipline = disciplineOf(query);
     json national = json::array();
-    for (const auto& ref : library.search(country.name, lang, 3).hits)
+    for (const auto& ref : library.search(country.name, primaryWiki(lang), 3).hits)
       if (auto card = library.card(ref); card && titleIsSafe(card->title)) national.push_back(cardJson(req, *card, band));
     json comparisons = json::array();
     for (const CountryProfile* other : comparisonsFor(country, 3)) {
@@ -261,7 +261,7 @@ struct LearningService::Impl {
 
     const std::string cacheKey = query + '\n' + lang + '\n' + std::string(bandId(band)) + '\n' + mediaBase(req);
     if (const auto cached = searchAnswers.get(cacheKey)) return sendCached(res, *cached);
-    const SearchOutcome outcome = library.search(query, lang, config.searchResults);
+    const SearchOutcome outcome = library.search(query, primaryWiki(lang), config.searchResults);
     json articles = json::array();
     json photos = json::array();
     std::unordered_set<std::string> photoPaths;
@@ -317,7 +317,7 @@ struct LearningService::Impl {
     std::replace(asText.begin(), asText.end(), '_', ' ');
     if (const auto verdict = shield.check(asText, {uiLang, {}, {}}); !verdict.allowed)
       return sendJson(res, 200, json{{"ok", true}, {"blocked", true}, {"verdict", toJson(verdict)}});
-    const auto ref = library.find(slug, wikiLang.value_or(uiLang));
+    const auto ref = library.find(slug, wikiLang.value_or(primaryWiki(uiLang)));
     if (!ref) return sendError(res, 404, "article not found");
     const CountryProfile* country = countryCode ? countryByCode(*countryCode) : nullptr;
     const std::string cacheKey = std::to_string(ref->pack) + '\n' + ref->path + '\n' + std::string(bandId(band)) + '\n' +
@@ -399,7 +399,7 @@ struct LearningService::Impl {
     std::vector<Passage> candidates;
     std::vector<std::string> titles;
     std::string packTitle;
-    for (const auto& ref : library.search(question, lang, 3).hits) {
+    for (const auto& ref : library.search(question, primaryWiki(lang), 3).hits) {
       const auto article = library.article(ref);
       if (!article || !titleIsSafe(article->title)) continue;
       if (packTitle.empty()) packTitle = library.packs()[ref.pack].title;

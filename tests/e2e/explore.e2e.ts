@@ -10,34 +10,9 @@ afterAll(async () => {
   await harness?.close();
 });
 
-const card = (title: string) => ({
-  id: title,
-  title,
-  summary: `All about ${title}.`,
-  thumbnail: null,
-  badge: 'Encyclopedia',
-  wikiSlug: title.replaceAll(' ', '_'),
-  wikiLang: 'en',
-});
 
-const searchAnswer = (query: string) => ({
-  ok: true,
-  articles: [card(`${query} facts`), card(`${query} for explorers`)],
-  photos: [{ id: 'p1', imageUrl: '/favicon.svg', title: `${query} photo`, caption: 'A picture.' }],
-  geoContext: {
-    countryCode: 'MA',
-    countryName: 'Morocco',
-    flag: '🇲🇦',
-    regionName: 'North Africa',
-    disciplineEmoji: '🔬',
-    disciplineLabel: 'Science & Innovators',
-    nationalSystemTitle: 'Science in Morocco',
-    nationalSystemSummary: 'Observatories and universities.',
-    nationalArticles: [card('Oukaimeden Observatory')],
-    foreignComparisons: [{ flag: '🇯🇵', countryName: 'Japan', title: 'Space agency', whyCompare: 'Another way to explore.', wikiSlug: 'JAXA' }],
-  },
-  correctedTo: null,
-});
+
+
 
 async function search(page: Page, text: string) {
   await page.getByRole('searchbox').fill(text);
@@ -48,21 +23,23 @@ describe('explore in a real browser', () => {
   it('shows article cards, photos and the country context of a search', async () => {
     const { context, page } = await openPage(harness);
     const bodies: unknown[] = [];
-    await page.route('**/api/kid-search', async (route) => {
-      const body = route.request().postDataJSON() as { query: string };
-      bodies.push(body);
-      await route.fulfill({ json: searchAnswer(body.query) });
+    page.on('request', (request) => {
+      if (request.url().endsWith('/api/kid-search')) bodies.push(request.postDataJSON());
     });
-    await search(page, 'volcano');
-    await expect.poll(() => page.locator('.results > .article-cards .article-title').allTextContents()).toEqual(['volcano facts', 'volcano for explorers']);
+    await search(page, 'volcano morocco');
+    await expect.poll(() => page.locator('.results > .article-cards .article-title').allTextContents()).toContain('Volcano');
     expect(bodies).toEqual([
-      { query: 'volcano', lang: 'en', ageBand: '7-9', customBlockedWords: [], customAllowedDomains: [] },
+      { query: 'volcano morocco', lang: 'en', ageBand: '7-9', customBlockedWords: [], customAllowedDomains: [] },
     ]);
-    await expect(page.getByRole('heading', { name: 'Encyclopedia Results for “volcano” (English • Ages 7–9)' }).count()).resolves.toBe(1);
-    await expect(page.locator('.photo-card strong').textContent()).resolves.toBe('volcano photo');
-    await expect(page.locator('.country-line').textContent()).resolves.toBe('📍 🇲🇦 Morocco • North Africa');
+    await expect(page.getByRole('heading', { name: 'Encyclopedia Results for “volcano morocco” (English • Ages 7–9)' }).count()).resolves.toBe(1);
+    await expect.poll(() => page.locator('.photo-card').count()).toBeGreaterThan(0);
+    // The pictures really load from the service.
+    await expect
+      .poll(() => page.locator('.photo-card img').first().evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth > 0))
+      .toBe(true);
+    await expect(page.locator('.country-line').textContent()).resolves.toMatch(/^📍 🇲🇦 Morocco/);
     await expect(page.locator('.hero-line').textContent()).resolves.toContain('📍 🇲🇦 Morocco');
-    await expect(page.locator('.tab-select').textContent()).resolves.toBe('📖 volcano');
+    await expect(page.locator('.tab-select').first().textContent()).resolves.toBe('📖 volcano morocco');
     await context.close();
   });
 
@@ -101,17 +78,17 @@ describe('explore in a real browser', () => {
   it('puts a late answer into the tab it was meant for', async () => {
     const { context, page } = await openPage(harness);
     let release: (() => void) | undefined;
+    // Hold the first answer back until the child has switched tabs, then let the service answer.
     await page.route('**/api/kid-search', async (route: Route) => {
-      const body = route.request().postDataJSON() as { query: string };
-      if (body.query === 'moon') await new Promise<void>((resolve) => (release = resolve));
-      await route.fulfill({ json: searchAnswer(body.query) });
+      await new Promise<void>((resolve) => (release = resolve));
+      await route.continue();
     });
     await search(page, 'moon');
     await expect.poll(() => release !== undefined).toBe(true);
     await page.getByRole('button', { name: 'New Tab' }).click();
     release?.();
     await page.getByRole('button', { name: '📖 moon' }).click();
-    await expect.poll(() => page.locator('.results > .article-cards .article-title').allTextContents()).toEqual(['moon facts', 'moon for explorers']);
+    await expect.poll(() => page.locator('.results > .article-cards .article-title').allTextContents()).toContain('Moon');
     await page.getByRole('button', { name: '📖 Academy Tab 2' }).click();
     await expect(page.locator('.results > .article-cards .article-title').count()).resolves.toBe(0);
     await context.close();

@@ -63,7 +63,7 @@ function cacheContents(page: Page) {
 }
 
 /** Fetches from inside the page (through the worker); a network error comes back as 'failed'. */
-function fetchInPage(page: Page, path: string, init: { method?: string; body?: string } = {}) {
+function fetchInPage(page: Page, path: string, init: { method?: string; body?: string; cache?: RequestCache } = {}) {
   return page.evaluate(
     async ({ path, init }) => {
       try {
@@ -110,9 +110,10 @@ describe('the service worker', () => {
     expect(offline.every((answer) => answer !== 'failed' && answer.status === 200)).toBe(true);
     expect(offline[2]).toMatchObject({ head: pngSignature });
 
-    // The network really is gone for the worker: whatever it did not cache fails.
-    await expect(fetchInPage(page, '/icons/orvane-kids-k.svg')).resolves.toBe('failed');
-    await expect(fetchInPage(page, '/sw.js')).resolves.toBe('failed');
+    // The network really is gone for the worker: whatever it did not cache fails. (no-store keeps
+    // the browser's own HTTP cache out of the question: the service lets static files be cached.)
+    await expect(fetchInPage(page, '/icons/orvane-kids-k.svg', { cache: 'no-store' })).resolves.toBe('failed');
+    await expect(fetchInPage(page, '/sw.js', { cache: 'no-store' })).resolves.toBe('failed');
     // A POST to a cached address is never answered from the cache.
     await expect(fetchInPage(page, '/', { method: 'POST', body: '{"query":"volcano"}' })).resolves.toBe('failed');
     await expect(fetchInPage(page, '/manifest.webmanifest', { method: 'POST', body: 'x' })).resolves.toBe('failed');
@@ -126,11 +127,12 @@ describe('the service worker', () => {
     const { context, page } = await openWorkerPage();
     await installWorker(page);
 
+    // Unknown page paths answer the page itself; an unknown service path is a real 404.
     const missing = await page.evaluate(async () => {
-      const response = await fetch('/no-such-file.json', { headers: { accept: 'application/json' } });
+      const response = await fetch('/api/kid-no-such-endpoint', { headers: { accept: 'application/json' } });
       return { status: response.status, body: await response.text() };
     });
-    const direct = await fetch(`${harness.baseUrl}no-such-file.json`, { headers: { accept: 'application/json' } });
+    const direct = await fetch(`${harness.baseUrl}api/kid-no-such-endpoint`, { headers: { accept: 'application/json' } });
     expect(missing).toEqual({ status: 404, body: await direct.text() });
 
     const servedBy: (string | null)[] = [];

@@ -261,9 +261,11 @@ std::vector<ArticleRef> ContentLibrary::searchIndex(const std::vector<std::strin
   auto langMismatch = [&](uint32_t doc) { return infos_[index.docs[doc]->ref.pack].language != lang ? 1 : 0; };
   // Within a tier the text score decides, scaled by the share of the query's words matched.
   for (auto& s : ranked) s.score *= static_cast<float>(s.matched) / static_cast<float>(std::max(uniqueTerms, 1));
+  // Articles in the reader's language first: a child reading French gets the French article
+  // even when an English title matches more closely.
   std::sort(ranked.begin(), ranked.end(), [&](const Scored& x, const Scored& y) {
-    if (x.tier != y.tier) return x.tier < y.tier;
     if (langMismatch(x.doc) != langMismatch(y.doc)) return langMismatch(x.doc) < langMismatch(y.doc);
+    if (x.tier != y.tier) return x.tier < y.tier;
     if (x.score != y.score) return x.score > y.score;
     return x.doc < y.doc;
   });

@@ -103,6 +103,20 @@ TEST(Library, SearchesLargePacksThroughTheirOwnIndexes) {
   EXPECT_EQ(card->figures.front().path, "images/volcano.svg");
 }
 
+TEST(Library, PrefersPacksInTheRequestedLanguage) {
+  const ContentLibrary both({testing::fixturePack(), testing::frenchFixturePack()});
+  ASSERT_EQ(both.packs().size(), 2U);
+  EXPECT_EQ(both.packs()[1].language, "fr");
+  EXPECT_EQ(both.card(*both.find("Volcano", "fr"))->title, "Volcan");
+  EXPECT_EQ(both.card(*both.find("Volcano", "en"))->title, "Volcano");
+  EXPECT_EQ(both.card(both.search("volcano", "fr", 5).hits.front())->title, "Volcan");
+  EXPECT_EQ(both.card(both.search("volcano", "en", 5).hits.front())->title, "Volcano");
+  EXPECT_EQ(both.card(both.search("ERUPTION", "fr", 5).hits.front())->title, "Volcan");  // case and accents folded
+  EXPECT_EQ(both.search("lave", "en", 5).hits.size(), 1U);  // other languages' packs still answer
+  EXPECT_THROW(ContentLibrary({testing::fixturePack(), testing::fixturePack()}), std::runtime_error);
+  EXPECT_THROW(ContentLibrary({"/nonexistent/pack.zim"}), std::runtime_error);
+}
+
 TEST(Adapt, SimplifiesSentencesForYoungReaders) {
   EXPECT_EQ(simplifySentence("Lava is hot (very hot) and it glows; it cools into rock.", 12), "Lava is hot and it glows.");
   EXPECT_EQ(simplifySentence("Farmers grow grapes on the slopes, because the ash makes the soil rich and soft for roots.", 12),

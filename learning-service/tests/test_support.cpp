@@ -25,6 +25,15 @@ const std::string& fixturePack() {
   return path;
 }
 
+const std::string& frenchFixturePack() {
+  static const std::string path = [] {
+    const auto file = freshDir("pack-fr") / "fixture-fr.zim";
+    buildPack(ORVANE_FIXTURES "/pack-fr", file);
+    return file.string();
+  }();
+  return path;
+}
+
 TestServer::TestServer(ServiceConfig config, std::vector<std::string> packs)
     : log_(std::make_shared<std::vector<std::string>>()), logMutex_(std::make_shared<std::mutex>()) {
   static int instance = 0;

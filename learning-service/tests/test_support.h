@@ -18,6 +18,8 @@ namespace orvane::testing {
 
 // tests/fixtures/pack built into a ZIM in a temporary folder (once per process).
 const std::string& fixturePack();
+// tests/fixtures/pack-fr: one French article under the same slug as an English one.
+const std::string& frenchFixturePack();
 
 // A fresh, empty temporary folder.
 std::filesystem::path freshDir(const std::string& name);

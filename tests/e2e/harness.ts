@@ -22,12 +22,15 @@ export const chromiumFlags = [
 
 export interface Harness {
   baseUrl: string;
+  dataDir: string;
   browser: Browser;
   close(): Promise<void>;
 }
 
 export interface ServiceProcess {
   baseUrl: string;
+  /** The service's data folder (its SQLite store), for tests that look inside. */
+  dataDir: string;
   stop(): Promise<void>;
 }
 
@@ -54,6 +57,7 @@ export async function startService(): Promise<ServiceProcess> {
   });
   return {
     baseUrl,
+    dataDir,
     async stop() {
       if (child.exitCode === null) {
         const exited = new Promise((resolve) => child.once('exit', resolve));
@@ -71,6 +75,7 @@ export async function startHarness(): Promise<Harness> {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumFlags });
   return {
     baseUrl: service.baseUrl,
+    dataDir: service.dataDir,
     browser,
     async close() {
       await browser.close();

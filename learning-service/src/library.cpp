@@ -338,8 +338,15 @@ SearchOutcome ContentLibrary::search(std::string_view query, std::string_view la
   std::vector<std::string> terms = text::searchTerms(query, true);
   if (terms.empty()) terms = text::searchTerms(query, false);
   outcome.hits = searchIndex(terms, folded, lang, limit);
-  if (outcome.hits.size() < limit) {
-    for (auto& ref : searchLarge(query, lang, limit - outcome.hits.size())) outcome.hits.push_back(std::move(ref));
+  if (outcome.hits.size() < limit || std::any_of(infos_.begin(), infos_.end(), [&](const PackInfo& p) {
+        return !p.indexedInMemory && p.language == lang;
+      })) {
+    for (auto& ref : searchLarge(query, lang, limit)) outcome.hits.push_back(std::move(ref));
+    // The reader's language first, across small and large packs alike.
+    std::stable_sort(outcome.hits.begin(), outcome.hits.end(), [&](const ArticleRef& x, const ArticleRef& y) {
+      return (infos_[x.pack].language != lang) < (infos_[y.pack].language != lang);
+    });
+    if (outcome.hits.size() > limit) outcome.hits.resize(limit);
   }
   if (outcome.hits.empty()) {
     if (auto corrected = closestTitle(folded)) {

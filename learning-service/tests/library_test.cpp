@@ -113,6 +113,12 @@ TEST(Library, PrefersPacksInTheRequestedLanguage) {
   EXPECT_EQ(both.card(both.search("volcano", "en", 5).hits.front())->title, "Volcano");
   EXPECT_EQ(both.card(both.search("ERUPTION", "fr", 5).hits.front())->title, "Volcan");  // case and accents folded
   EXPECT_EQ(both.search("lave", "en", 5).hits.size(), 1U);  // other languages' packs still answer
+  // The same with the (larger) English pack searched through its own indexes.
+  const ContentLibrary mixed({testing::fixturePack(), testing::frenchFixturePack()}, 2);
+  EXPECT_FALSE(mixed.packs()[0].indexedInMemory);
+  EXPECT_TRUE(mixed.packs()[1].indexedInMemory);
+  EXPECT_EQ(mixed.card(mixed.search("volcano", "fr", 5).hits.front())->title, "Volcan");
+  EXPECT_EQ(mixed.card(mixed.search("volcano", "en", 5).hits.front())->title, "Volcano");
   EXPECT_THROW(ContentLibrary({testing::fixturePack(), testing::fixturePack()}), std::runtime_error);
   EXPECT_THROW(ContentLibrary({"/nonexistent/pack.zim"}), std::runtime_error);
 }

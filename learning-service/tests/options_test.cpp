@@ -1,0 +1,38 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+
+TEST(Options, ReadsEveryOptionInBothForms) {
+  const auto parsed = parseOptions({"--address", "0.0.0.0", "--port=0", "--content", "a.zim", "--content=b.zim",
+                                    "--data", "/tmp/d", "--public-origin", "https://learn.example.org/", "--quiet"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const Options& o = *parsed.options;
+  EXPECT_EQ(o.address, "0.0.0.0");
+  EXPECT_EQ(o.port, 0);
+  EXPECT_EQ(o.content, (std::vector<std::string>{"a.zim", "b.zim"}));
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.publicOrigin, "https://learn.example.org");
+  EXPECT_TRUE(o.quiet);
+  EXPECT_FALSE(o.help);
+  const auto defaults = parseOptions({});
+  ASSERT_TRUE(defaults.options);
+  EXPECT_EQ(defaults.options->address, "127.0.0.1");
+  EXPECT_EQ(defaults.options->port, 8787);
+  EXPECT_TRUE(parseOptions({"--help"}).options->help);
+}
+
+TEST(Options, RejectsBadCommandLines) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--port", "70000"}, {"--port", "80a"}, {"--port", "-1"}, {"--port"}, {"--content"}, {"--data="},
+      {"--public-origin", "ftp://x"}, {"--frobnicate"}, {"extra"}};
+  for (const auto& args : bad) {
+    const auto parsed = parseOptions(args);
+    EXPECT_FALSE(parsed.options) << args.front();
+    EXPECT_FALSE(parsed.error.empty()) << args.front();
+  }
+  EXPECT_NE(std::string(kUsage).find("--content FILE"), std::string::npos);
+}
+
+}  // namespace orvane

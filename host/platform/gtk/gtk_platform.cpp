@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,19 +48,35 @@ class GtkWebView final : public WebView {
 
   void clearBrowsingData() override {
     WebKitWebsiteDataManager* manager = webkit_web_view_get_website_data_manager(view_.get());
-    webkit_website_data_manager_clear(manager, WEBKIT_WEBSITE_DATA_ALL, 0, nullptr, &clearFinished, nullptr);
+    clearing_ = true;
+    webkit_website_data_manager_clear(manager, WEBKIT_WEBSITE_DATA_ALL, 0, nullptr, &clearFinished, this);
+  }
+
+  /// Runs `next` once a clear asked for has finished (at once when none is running): a page that
+  /// loaded before the clear completed could still read the previous run's stored data.
+  void whenCleared(std::function<void()> next) {
+    if (clearing_) {
+      afterClear_ = std::move(next);
+    } else {
+      next();
+    }
   }
 
   WebKitWebView* widget() const { return view_.get(); }
 
  private:
-  static void clearFinished(GObject* manager, GAsyncResult* result, gpointer) {
+  static void clearFinished(GObject* manager, GAsyncResult* result, gpointer self) {
     GError* error = nullptr;
     webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(manager), result, &error);
     g_clear_error(&error);  // a failed clear is ignored
+    auto* view = static_cast<GtkWebView*>(self);
+    view->clearing_ = false;
+    if (view->afterClear_) std::exchange(view->afterClear_, nullptr)();
   }
 
   Ref<WebKitWebView> view_;
+  bool clearing_ = false;
+  std::function<void()> afterClear_;
 };
 
 bool hasRenderNode() {
@@ -140,8 +157,13 @@ class GtkApplicationHost final : public Application {
 
   void run() override {
     if (setup_) setup_(*this);
-    // Loading first lets the web processes start while the windows are mapped.
-    for (Window& window : windows_) webkit_web_view_load_uri(window.webView->widget(), window.settings.url.c_str());
+    // Loading before mapping lets the web processes start sooner; each load waits for its
+    // window's data clear, if the setup routine asked for one.
+    for (Window& window : windows_) {
+      GtkWebView* view = window.webView.get();
+      std::string url = window.settings.url;
+      view->whenCleared([view, url] { webkit_web_view_load_uri(view->widget(), url.c_str()); });
+    }
     for (Window& window : windows_) {
       gtk_widget_show_all(window.window);
       gtk_window_present(GTK_WINDOW(window.window));

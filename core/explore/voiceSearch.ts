@@ -21,10 +21,6 @@ function recognitionConstructor(): RecognitionConstructor | undefined {
   return scope.SpeechRecognition ?? scope.webkitSpeechRecognition;
 }
 
-export function hasVoiceSearch(): boolean {
-  return recognitionConstructor() !== undefined;
-}
-
 /**
  * Listens once. `onTranscript` gets the first transcript when it is not empty; `onStop` runs
  * when listening ends for any reason, including a failure to start.

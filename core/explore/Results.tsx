@@ -54,13 +54,13 @@ export function Results({ tab, searching, texts, language, academy, bandLabel, o
           )}
           {tab.photos.length > 0 && (
             <section class="photo-gallery" aria-labelledby="gallery-heading">
-              <h3 id="gallery-heading">Museum &amp; NASA Science Gallery</h3>
+              <h3 id="gallery-heading" dir="auto">Museum &amp; NASA Science Gallery</h3>
               <ul class="photo-cards">
                 {tab.photos.map((photo) => (
                   <li key={photo.id} class="photo-card">
                     <img src={photo.imageUrl} alt={photo.title} loading="lazy" />
-                    <strong>{photo.title}</strong>
-                    <span>{photo.caption}</span>
+                    <strong dir="auto">{photo.title}</strong>
+                    <span dir="auto">{photo.caption}</span>
                   </li>
                 ))}
               </ul>
@@ -116,12 +116,12 @@ function CountryContext({
     <section class="country-context" aria-label={geo.countryName}>
       <p class="country-line">{`📍 ${geo.flag} ${geo.countryName}${geo.regionName ? ` • ${geo.regionName}` : ''}`}</p>
       <p class="discipline-line">{`${geo.disciplineEmoji} ${geo.disciplineLabel} (${academy.shortLabel})`}</p>
-      <h3>National System + Foreign Comparison</h3>
+      <h3 dir="auto">National System + Foreign Comparison</h3>
       <div class="country-blocks">
         <div class="country-block">
           <p class="block-label">{`🏠 ${texts.inYourCountryLabel} • ${geo.flag} ${geo.countryName}`}</p>
-          <strong>{geo.nationalSystemTitle}</strong>
-          <p>{geo.nationalSystemSummary}</p>
+          <strong dir="auto">{geo.nationalSystemTitle}</strong>
+          <p dir="auto">{geo.nationalSystemSummary}</p>
           <ul class="article-cards compact">
             {geo.nationalArticles.map((card) => (
               <li key={card.id}>
@@ -137,8 +137,8 @@ function CountryContext({
             {geo.foreignComparisons.map((f) => (
               <li key={`${f.countryName}-${f.wikiSlug}`}>
                 <button type="button" class="comparison" onClick={() => onOpenArticle(f.wikiSlug, primaryWiki)}>
-                  <strong>{`${f.flag} ${f.countryName} — ${f.title}`}</strong>
-                  <span>{f.whyCompare}</span>
+                  <strong dir="auto">{`${f.flag} ${f.countryName} — ${f.title}`}</strong>
+                  <span dir="auto">{f.whyCompare}</span>
                 </button>
               </li>
             ))}
